@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+namespace sorvikrules_51_0 {
+
+/// Where the rules runtime writes its log. The runtime never owns a logger, and calls it on the caller's thread.
+class ILogger {
+public:
+    virtual ~ILogger() = default;
+
+    virtual void debug(const std::string& text) = 0;
+    virtual void info(const std::string& text) = 0;
+    virtual void trace(const std::string& text) = 0;
+    virtual void warn(const std::string& text) = 0;
+    virtual void error(const std::string& text) = 0;
+    virtual void fatal(const std::string& text) = 0;
+
+    virtual bool isDebugEnabled() const = 0;
+    virtual bool isInfoEnabled() const = 0;
+    virtual bool isTraceEnabled() const = 0;
+    virtual bool isWarnEnabled() const = 0;
+    virtual bool isErrorEnabled() const = 0;
+    virtual bool isFatalEnabled() const = 0;
+};
+
+}  // namespace sorvikrules_51_0
