@@ -1,0 +1,11 @@
+#pragma once
+
+namespace sorvikrules_51_0 {
+
+/// Writes documents of a data type. Its generated code implements and uses it; the meta data only own it.
+class IXMLWriter {
+public:
+    virtual ~IXMLWriter() = default;
+};
+
+}  // namespace sorvikrules_51_0

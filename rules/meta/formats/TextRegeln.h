@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace sorvikrules_51_0 {
+
+class FormatPruefKontext;
+
+// What the formats of texts have in common. The functions keep no state.
+
+/// Reports a text of `laenge` characters as too short or too long, and answers a `PruefErgebnis`.
+/// A limit of 0 or less is none.
+int pruefeTextLaenge(std::size_t laenge, int minLaenge, int maxLaenge, const FormatPruefKontext& kontext);
+
+/// -1, 0 or 1, without regard to the case of A to Z. Bytes count as signed, so that umlauts sort before ASCII.
+int vergleicheOhneGrossKlein(std::string_view a, std::string_view b);
+
+}  // namespace sorvikrules_51_0

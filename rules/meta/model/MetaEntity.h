@@ -1,0 +1,42 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "rules/meta/api/IMetaEntity.h"
+
+namespace sorvikrules_51_0 {
+
+/// The value of the key "Annotation".
+using Annotationen = std::map<std::string, std::string>;
+
+/// The bag of properties inside the data type, each container and each field. It is filled while the meta data are
+/// built; afterwards any thread may read it.
+///
+/// Copies share the set of allowed keys, so thousands of fields start as copies of one empty bag.
+class MetaEntity : public IMetaEntity {
+public:
+    /// The list of allowed keys ends with a null pointer.
+    explicit MetaEntity(const char* const* schluessel);
+
+    const SchluesselMenge& getSchluessel() const override { return *schluessel_; }
+    const std::string& getName() const override;
+    const boost::any& getWert(std::string_view schluessel) const override;
+
+    /// Throws `SchluesselNichtDefiniertException` for a key that is not allowed.
+    void setWert(std::string_view schluessel, boost::any wert);
+    /// Answers the entity's own copy of an allowed key, and throws for any other.
+    const std::string& pruefeSchluessel(std::string_view schluessel) const;
+    /// Of the annotations under `schluessel`, the one that the only parameter names; empty when there is none.
+    /// Throws `std::runtime_error` for other parameters.
+    boost::any getAnnotationWert(std::string_view schluessel, const std::vector<boost::any>& params) const;
+
+private:
+    std::shared_ptr<const SchluesselMenge> schluessel_;
+    std::map<std::string_view, boost::any> werte_;
+};
+
+}  // namespace sorvikrules_51_0
