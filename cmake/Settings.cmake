@@ -18,6 +18,15 @@ if(QUOR_WARNINGS_AS_ERRORS)
   set(CMAKE_COMPILE_WARNING_AS_ERROR ON)
 endif()
 
+# A shared library names all it needs. Only Clang's sanitizers leave their run-time symbols to the program.
+if(NOT (CMAKE_CXX_COMPILER_ID MATCHES Clang AND CMAKE_CXX_FLAGS MATCHES -fsanitize))
+  add_link_options(LINKER:-z,defs)
+endif()
+
+# Programs find our shared libraries relative to themselves, in the build tree as in an installed one.
+set(CMAKE_BUILD_RPATH_USE_ORIGIN ON)
+set(CMAKE_INSTALL_RPATH "$ORIGIN" "$ORIGIN/../lib")
+
 # Includes are written from the root; generated headers live below "generated".
 set(QUOR_GENERATED_DIR "${PROJECT_BINARY_DIR}/generated")
 include_directories("${PROJECT_SOURCE_DIR}" "${QUOR_GENERATED_DIR}")

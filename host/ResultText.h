@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string_view>
+
+namespace quor::host {
+
+/// What a result code other than 0 means, as one plain line for the user.
+std::string_view describeResult(int code);
+
+}  // namespace quor::host
