@@ -1,0 +1,222 @@
+#include <fstream>
+
+#include <gmock/gmock.h>
+
+#include "tests/support/xml/XercesScope.h"
+#include "util/xml/XmlReader.h"
+#include "util/xml/XmlValues.h"
+
+namespace quor::util::xml {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+constexpr std::int64_t ALL = XmlQuery::UNLIMITED;
+
+class XmlReader : public testing::Test {
+protected:
+    static XmlResultSet read(std::string_view document, const XmlQuery& query, std::string_view encoding = {}) {
+        return readXml(document.data(), document.size(), XmlQuery::root(query), "", nullptr, encoding);
+    }
+
+    static std::string repeated(std::string_view piece, int times) {
+        std::string text;
+        for (int i = 0; i < times; ++i) {
+            text += piece;
+        }
+        return text;
+    }
+
+private:
+    test::XercesScope xerces_;
+};
+
+TEST_F(XmlReader, CutsValuesOutOfTheDocument) {
+    const struct {
+        const char* document;
+        const char* xpath;
+        std::vector<ValueSlice> values;
+    } cases[] = {
+        {"<r><x>a<!--c--><![CDATA[d]]>&amp;<y/>b</x></r>", "/r/x", {"a<!--c--><![CDATA[d]]>&amp;<y/>b"}},
+        {"<r><x/><x></x></r>", "/r/x", {"", ""}},
+        {"<r><b>1</b><c><b>x</b><b>y</b></c><b>2</b></r>", "/r/b[2]", {"2"}},
+        {"<r><p><b>1</b></p><p><b>2</b><b>3</b></p></r>", "/r/p/b[1]", {"1", "2"}},
+        {"<r><x><x>i</x></x></r>", "//x", {"i", "<x>i</x>"}},
+        {"<r xmlns:p='u'><p:größe>1</p:größe></r>", "/r/größe", {"1"}},
+        {"<r><a\nid = 'x\">' xmlns='u' n=\"y'\"/></r>", "/r/a/@n", {"y'"}},
+        {"<!DOCTYPE r [<!ATTLIST r a CDATA 'no' b CDATA 'no'>]><r b='1'>'2'</r>", "/r/@a", {}},
+        {"<!DOCTYPE r [<!ATTLIST r a CDATA 'no' b CDATA 'no'>]><r b='1'>'2'</r>", "/r/@b", {"1"}},
+        {"<!DOCTYPE r SYSTEM 'missing.dtd'><r>1</r><!-- after -->", "/r", {"1"}},
+    };
+    for (const auto& c : cases) {
+        const XmlResultSet result = read(c.document, {c.xpath, ALL});
+        EXPECT_EQ(result.getErrorText(), "") << c.document;
+        EXPECT_EQ(result.getRawValues(0), c.values) << c.document;
+    }
+}
+
+TEST_F(XmlReader, SlicesAreExactWithAnyMarkAndAcrossBufferRefills) {
+    for (const std::string prolog :
+         {"", "\xEF\xBB\xBF", "<?xml version='1.0'?>\r\n", "\xEF\xBB\xBF<?xml version='1.0' encoding='UTF-8'?>\r\n"}) {
+        std::string document = prolog + "<r>";
+        std::vector<std::string> expected;
+        for (int i = 0; i < 9000; ++i) {
+            expected.push_back(repeated("\U0001F600", i % 5) + repeated("\r\n", i % 3) + repeated("ä€", i % 7) +
+                               std::to_string(i));
+            document +=
+                "<größe a='" + expected.back() + "'\r\n>" + expected.back() + "</größe>" + repeated("\r\n", i % 2);
+        }
+        document += "</r>";
+        for (const char* encoding : {"", "UTF-8"}) {
+            EXPECT_EQ(read(document, {"/r/größe", ALL}, encoding).getValues(0), expected);
+            EXPECT_EQ(read(document, {"/r/größe/@a", ALL}, encoding).getValues(0), expected);
+        }
+    }
+}
+
+TEST_F(XmlReader, AnswersByRowAndByText) {
+    XmlQuery root = XmlQuery::root("/r/missing");
+    const std::size_t x = root.addQuery({"/r/x", ALL});
+    const std::size_t none = root.addQuery({"/r/x", 0});
+    const std::string_view document = "<r xmlns='outer'><x xmlns:p='u'>a<!--c-->&lt;b</x><x><![CDATA[&#;]]></x></r>";
+    const XmlResultSet result = readXml(document.data(), document.size(), root);
+
+    EXPECT_EQ(result.indexOf("/r/missing"), XmlResultSet::NOT_FOUND);
+    EXPECT_THROW(result.getXPath(0), std::out_of_range);
+    EXPECT_EQ(result.getXPath(none), "/r/x");
+    EXPECT_FALSE(result.hasValue(none));
+    EXPECT_EQ(result.getValue("/r/x"), "a<b");
+    EXPECT_THROW(result.getValues(x), XmlResultSet::ParseException);
+    EXPECT_THAT(result.getNamespaces(x), ElementsAre(NamespaceMap{{"p", "u"}}, IsEmpty()));
+    EXPECT_EQ(result.getSubResult(x).getErrorCode(), XmlResultSet::NO_RESULTS);
+
+    const char* data = nullptr;
+    std::size_t length = 0;
+    EXPECT_FALSE(result.getOuterValue(x, 2, data, length));
+    ASSERT_TRUE(result.getOuterValue(x, 1, data, length));
+    EXPECT_EQ(std::string_view(data, length), "<x><![CDATA[&#;]]></x>");
+
+    EXPECT_THAT(
+        [] {
+            read("<r><![CDATA[&#;]]></r>", {"/r", 1}).getValue(0);
+        },
+        testing::Throws<XmlResultSet::ParseException>(testing::Field(&XmlResultSet::ParseException::xpath, "/r")));
+}
+
+TEST_F(XmlReader, NestedQueriesGetOneSetPerValue) {
+    const auto nestedValues = [](std::int64_t limit, std::string_view document) {
+        XmlQuery parent("/r/p", limit);
+        parent.addQuery({"q", ALL});
+        std::vector<std::vector<std::string>> sets;
+        for (const XmlResultSet& set : read(document, parent).getSubResults(0)) {
+            sets.push_back(set.getValues("q"));
+        }
+        return sets;
+    };
+    const char* document = "<r><p><q>1</q><q>2</q></p><p/><p><q>3</q></p><p><q>4</q></p></r>";
+    EXPECT_THAT(nestedValues(ALL, document),
+                ElementsAre(ElementsAre("1", "2"), IsEmpty(), ElementsAre("3"), ElementsAre("4")));
+    EXPECT_THAT(nestedValues(1, document), ElementsAre(ElementsAre("1", "2"), ElementsAre("3", "4")));
+}
+
+TEST_F(XmlReader, EndsWhenAllQueriesAreFull) {
+    const char* document = "<r><b a='0'>1</b><b>2</b><broken</r>";
+    EXPECT_FALSE(read(document, {"/r/b", 2}).hasError());
+    EXPECT_FALSE(read(document, {"/r/b/@a", 1}).hasError());
+
+    const XmlResultSet result = read(document, {"/r/b", ALL});
+    EXPECT_EQ(result.getErrorCode(), XmlResultSet::PARSE_ERROR);
+    EXPECT_THAT(result.getErrorText(),
+                StartsWith("Fehler beim Einlesen der XML-Daten in Zeile 1 Spalte 33. Nachricht: \""));
+    EXPECT_THAT(result.getValues(0), ElementsAre("1", "2"));
+}
+
+TEST_F(XmlReader, ContinuesBehindAStopPath) {
+    const std::string_view document = "\xEF\xBB\xBF<a><c>0</c><b n='x'>1</b><c>2</c></a>";
+    XmlQuery root = XmlQuery::root("/a/b");
+    root.addQuery({"/a/b/@n", ALL});
+    root.addQuery({"/a/c[2]", ALL});
+    const auto state = createParserState();
+
+    const XmlResultSet first = readXml(document.data(), document.size(), root, "/a/b", state.get());
+    EXPECT_FALSE(first.hasError() || first.hasValue(0) || first.hasValue(1));
+    EXPECT_TRUE(state->moreToParse);
+
+    const XmlResultSet second = readXml(document.data(), document.size(), root, "/a/b", state.get());
+    EXPECT_EQ(second.getValue(0), "1");
+    EXPECT_EQ(second.getValue(2), "2");
+    EXPECT_FALSE(state->moreToParse);
+}
+
+TEST_F(XmlReader, DoesNotContinueAFailedRead) {
+    const std::string_view document = "<a><b></a>";
+    const auto state = createParserState();
+    for (const auto expected : {XmlResultSet::PARSE_ERROR, XmlResultSet::HANDLER_ERROR}) {
+        EXPECT_EQ(readXml(document.data(), document.size(), XmlQuery::root(), "", state.get()).getErrorCode(),
+                  expected);
+    }
+}
+
+TEST_F(XmlReader, ChecksTheDeclaredEncoding) {
+    const std::string latin = "<?xml version='1.0' encoding='ISO-8859-1'?>";
+    const XmlResultSet refused = read(latin + "<r/>", {"/r", 1}, "UTF-8");
+    EXPECT_EQ(refused.getErrorCode(), XmlResultSet::ENCODING_ERROR);
+    EXPECT_EQ(refused.getErrorText(),
+              "Falsches Encoding der XML-Daten: \"ISO-8859-1\". Erwartetes Encoding ist \"UTF-8\"");
+    EXPECT_TRUE(refused.isEncodingDeclared());
+
+    EXPECT_EQ(read(latin + "<r>\xE4</r>", {"/r", 1}).getValue(0), "\xE4");
+    EXPECT_FALSE(read("<?xml version='1.0' encoding='utf-8'?><r/>", {"/r", 1}, "UTF-8").hasError());
+    EXPECT_FALSE(read("<r/>", {"/r", 1}, "UTF-8").isEncodingDeclared());
+    for (const std::string_view broken : {"", "<r>\xE4</r>", "\xFF\xFE<"}) {
+        EXPECT_TRUE(read(broken, {"/r", 1}, "UTF-8").hasError()) << broken;
+    }
+}
+
+TEST_F(XmlReader, RefusesEveryEntityDeclaration) {
+    for (const std::string declaration :
+         {"<!ENTITY e 'x'><!ATTLIST r a CDATA '&e;'>", "<!ENTITY e SYSTEM 'secret.txt'>",
+          "<!ENTITY % e SYSTEM 'secret.dtd'>%e;", "<!ENTITY % e '<!-- -->'>%e;",
+          "<!NOTATION n SYSTEM 'n'><!ENTITY e SYSTEM 'x' NDATA n>"}) {
+        const std::string document = "<!DOCTYPE r [" + declaration + "]><r>&e;</r>";
+        const XmlResultSet result = read(document, {"/r", ALL});
+        EXPECT_EQ(result.getErrorCode(), XmlResultSet::HANDLER_ERROR) << declaration;
+        EXPECT_THAT(result.getErrorText(), HasSubstr("Entitaetsdeklarationen sind nicht zulaessig"));
+    }
+    // The predefined entities cannot be given another meaning, whether or not the parser reports the attempt.
+    const XmlResultSet redefined = read("<!DOCTYPE r [<!ENTITY lt '<x>1</x>'>]><r>&lt;</r>", {"/r/x", ALL});
+    EXPECT_FALSE(redefined.hasValue(0));
+}
+
+TEST_F(XmlReader, NeverLoadsAnExternalSubset) {
+    const std::string path = testing::TempDir() + "XmlReaderTest.dtd";
+    std::ofstream(path) << "this is no DTD";
+    EXPECT_EQ(readXmlValue("<!DOCTYPE r SYSTEM '" + path + "'><r>1</r>", "/r"), "1");
+    std::remove(path.c_str());
+}
+
+TEST_F(XmlReader, DeepInputDoesNotOverflowTheStack) {
+    const std::string nested = repeated("<a>", 20000) + "<b>1</b>" + repeated("</a>", 20000);
+    EXPECT_EQ(read(nested, {"//a//b", ALL}).getValue(0), "1");
+
+    for (const std::string& model : {"(" + repeated("a,", 200000) + "a)", "(#PCDATA" + repeated("|a", 200000) + ")*"}) {
+        EXPECT_EQ(readXmlValue("<!DOCTYPE r [<!ELEMENT r " + model + ">]><r>1</r>", "/r"), "1");
+    }
+}
+
+TEST_F(XmlReader, ReadsASingleValueOrThrows) {
+    EXPECT_EQ(readXmlValue("<r>a&amp;b</r>", "/r"), "a&b");
+    EXPECT_EQ(readXmlRawValue("<r>a&amp;b</r>junk", "/r"), "a&amp;b");
+    EXPECT_EQ(readXmlRawValue("<r/>", "/x"), "");
+    for (const char* document : {"<r", "<r><![CDATA[&#;]]></r>"}) {
+        EXPECT_THAT([&] { readXmlValue(document, "/r"); },
+                    testing::ThrowsMessage<std::runtime_error>(
+                        StartsWith("Fehler beim Lesen der XML-Daten (XPath: /r): Fehler beim ")));
+    }
+}
+
+}  // namespace
+}  // namespace quor::util::xml

@@ -1,0 +1,33 @@
+#include "util/xml/SaxReader.h"
+
+#include <xercesc/parsers/SAX2XMLReaderImpl.hpp>
+#include <xercesc/util/XMLUni.hpp>
+
+namespace quor::util::xml {
+
+namespace {
+
+class SaxReader final : public xercesc::SAX2XMLReaderImpl {
+public:
+    /// To report an element declaration, the parser would spell its content model out by a recursion as deep as
+    /// the model is long.
+    void elementDecl(const xercesc::DTDElementDecl& /*declaration*/, bool /*ignored*/) override {}
+};
+
+}  // namespace
+
+std::unique_ptr<xercesc::SAX2XMLReader> createSaxReader() {
+    using xercesc::XMLUni;
+    auto reader = std::make_unique<SaxReader>();
+    reader->setFeature(XMLUni::fgXercesCalculateSrcOfs, true);
+    reader->setFeature(XMLUni::fgXercesSchema, false);
+    reader->setFeature(XMLUni::fgSAX2CoreValidation, false);
+    reader->setFeature(XMLUni::fgSAX2CoreNameSpaces, true);
+    reader->setFeature(XMLUni::fgSAX2CoreNameSpacePrefixes, true);
+    reader->setFeature(XMLUni::fgXercesLoadSchema, false);
+    reader->setFeature(XMLUni::fgXercesLoadExternalDTD, false);
+    reader->setFeature(XMLUni::fgXercesDisableDefaultEntityResolution, true);
+    return reader;
+}
+
+}  // namespace quor::util::xml

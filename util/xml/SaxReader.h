@@ -1,0 +1,13 @@
+#pragma once
+
+#include <memory>
+
+#include <xercesc/sax2/SAX2XMLReader.hpp>
+
+namespace quor::util::xml {
+
+/// A namespace-aware parser that counts source offsets, validates nothing and opens nothing outside its input.
+/// It belongs to one thread and must be destroyed before Xerces-C is terminated.
+std::unique_ptr<xercesc::SAX2XMLReader> createSaxReader();
+
+}  // namespace quor::util::xml

@@ -1,0 +1,170 @@
+#include "util/xml/XmlReaderHandler.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <xercesc/sax/SAXParseException.hpp>
+#include <xercesc/sax2/Attributes.hpp>
+
+namespace quor::util::xml {
+
+namespace {
+
+/// The parser skips the mark without counting it in its offsets.
+std::size_t lengthOfByteOrderMark(std::string_view document) {
+    for (const std::string_view mark : {"\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"}) {
+        if (document.starts_with(mark)) {
+            return mark.size();
+        }
+    }
+    return 0;
+}
+
+/// Cuts the next quoted value off a start tag. Names hold no quotes, so they need no parsing.
+std::optional<ValueSlice> takeAttributeValue(ValueSlice& tag) {
+    const std::size_t open = tag.find_first_of("\"'");
+    const std::size_t close = open == ValueSlice::npos ? open : tag.find(tag[open], open + 1);
+    if (close == ValueSlice::npos) {
+        return std::nullopt;
+    }
+    const ValueSlice value = tag.substr(open + 1, close - open - 1);
+    tag.remove_prefix(close + 1);
+    return value;
+}
+
+}  // namespace
+
+XmlReaderHandler::XmlReaderHandler(std::string_view document, const XmlQuery& root, std::string_view stopPath,
+                                   XmlParserState& state, TransformationList& transformations, std::string* output)
+    : document_(document), byteOrderMarkLength_(lengthOfByteOrderMark(document)), state_(state), collector_(root) {
+    if (XPath path = XPath::parse(stopPath); !path.isEmpty()) {
+        stopPath_.emplace(std::move(path));
+    }
+    if (output != nullptr) {
+        rewriter_.emplace(document, transformations, *output);
+    }
+    // A continued read begins inside the elements that the last call left open.
+    for (std::size_t depth = 0; depth < state.startRecords.size(); ++depth) {
+        enter(state.currentPath.getSteps()[depth], state.startRecords[depth]);
+    }
+}
+
+void XmlReaderHandler::finishOutput() {
+    if (rewriter_) {
+        rewriter_->finish();
+    }
+}
+
+void XmlReaderHandler::startElement(const XMLCh* /*uri*/, const XMLCh* localName, const XMLCh* /*qualifiedName*/,
+                                    const xercesc::Attributes& attributes) {
+    std::string name = toUtf8(localName);
+    const std::int64_t index = state_.childCounts.enter(name);
+    state_.currentPath.push(std::move(name), index, XPathStep::Kind::Element);
+    const ElementStart start{getOffset(), state_.sourceOffset};
+    state_.startRecords.push_back(start);
+    enter(state_.currentPath.getSteps().back(), start);
+
+    if (stopPath_ && stopPath_->getMatch() == XPathMatch::FULL) {
+        stopped_ = true;
+    } else if (collector_.isAlive()) {
+        collectAttributes(slice(start.outerStart, start.contentStart), attributes);
+    }
+    state_.namespaceMaps.emplace_back();
+}
+
+void XmlReaderHandler::endElement(const XMLCh* /*uri*/, const XMLCh* /*localName*/, const XMLCh* qualifiedName) {
+    if (state_.startRecords.empty()) {
+        return;
+    }
+    const ElementStart start = state_.startRecords.back();
+    state_.namespaceMaps.pop_back();
+    if (collector_.isAlive()) {
+        stopped_ |= collector_.collect(slice(start.contentStart, state_.sourceOffset),
+                                       slice(start.outerStart, getOffset()), state_.namespaceMaps.back());
+    }
+
+    collector_.leave();
+    if (stopPath_) {
+        stopPath_->leave();
+    }
+    if (rewriter_) {
+        rewriter_->leave(state_.sourceOffset, toUtf8(qualifiedName));
+    }
+    state_.startRecords.pop_back();
+    state_.currentPath.pop();
+    state_.childCounts.leave();
+}
+
+void XmlReaderHandler::startPrefixMapping(const XMLCh* prefix, const XMLCh* uri) {
+    state_.namespaceMaps.back()[toUtf8(prefix)] = toUtf8(uri);
+}
+
+void XmlReaderHandler::endPrefixMapping(const XMLCh* prefix) {
+    state_.namespaceMaps.back().erase(toUtf8(prefix));
+}
+
+void XmlReaderHandler::fatalError(const xercesc::SAXParseException& error) {
+    throw xercesc::SAXParseException(error);
+}
+
+void XmlReaderHandler::internalEntityDecl(const XMLCh* name, const XMLCh* /*value*/) {
+    refuseEntity(name);
+}
+
+void XmlReaderHandler::externalEntityDecl(const XMLCh* name, const XMLCh* /*publicId*/, const XMLCh* /*systemId*/) {
+    refuseEntity(name);
+}
+
+void XmlReaderHandler::unparsedEntityDecl(const XMLCh* name, const XMLCh* /*publicId*/, const XMLCh* /*systemId*/,
+                                          const XMLCh* /*notation*/) {
+    refuseEntity(name);
+}
+
+void XmlReaderHandler::refuseEntity(const XMLCh* name) const {
+    throw XmlReaderHandlerException("Die XML-Daten deklarieren die Entitaet \"" + toUtf8(name) +
+                                    "\". Entitaetsdeklarationen sind nicht zulaessig.");
+}
+
+void XmlReaderHandler::enter(const XPathStep& step, const ElementStart& start) {
+    collector_.enter(step);
+    if (stopPath_) {
+        stopPath_->enter(step);
+    }
+    if (rewriter_) {
+        rewriter_->enter(step, std::min(start.contentStart, document_.size()));
+    }
+}
+
+void XmlReaderHandler::collectAttributes(ValueSlice startTag, const xercesc::Attributes& attributes) {
+    // The parser lists the attributes in the order of the tag, and after them those that a DOCTYPE adds by default.
+    // The latter stand nowhere in the element and have no value.
+    for (XMLSize_t i = 0, count = attributes.getLength(); i < count && !stopped_; ++i) {
+        const std::optional<ValueSlice> value = takeAttributeValue(startTag);
+        if (!value) {
+            return;
+        }
+        collector_.enter({toUtf8(attributes.getLocalName(i)), XPathStep::NO_INDEX, XPathStep::Kind::Attribute});
+        stopped_ = collector_.collect(*value, slice(0, 0), state_.namespaceMaps.back());
+        collector_.leave();
+    }
+}
+
+std::size_t XmlReaderHandler::getOffset() const {
+    return std::min<std::size_t>(state_.reader->getSrcOffset() + byteOrderMarkLength_, document_.size());
+}
+
+ValueSlice XmlReaderHandler::slice(std::size_t start, std::size_t end) const {
+    return document_.substr(std::min(start, document_.size()), end > start ? end - start : 0);
+}
+
+std::string XmlReaderHandler::toUtf8(const XMLCh* text) const {
+    // Nearly all names are ASCII, which needs no transcoder.
+    const XMLCh* end = text;
+    while (*end != 0 && *end < 0x80) {
+        ++end;
+    }
+    return *end == 0 ? std::string(text, end)
+                     : transcodeToString(text, *state_.transcoder, TranscodeFailureMode::ReplaceNonAscii);
+}
+
+}  // namespace quor::util::xml

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <xercesc/sax2/DefaultHandler.hpp>
+
+#include "util/xml/DocumentRewriter.h"
+#include "util/xml/ValueCollector.h"
+#include "util/xml/XmlParserState.h"
+
+namespace quor::util::xml {
+
+/// The handler refuses the document.
+class XmlReaderHandlerException : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Turns the parser's events into paths and slices of the document. Values are cut out by source offsets, never
+/// taken from character events, so they come out byte for byte. It lives for one call of the reader and owns
+/// nothing it is given; the open elements are kept in the parse state, which may outlive the call.
+class XmlReaderHandler final : public xercesc::DefaultHandler {
+public:
+    /// Without an `output` nothing is transformed.
+    XmlReaderHandler(std::string_view document, const XmlQuery& root, std::string_view stopPath, XmlParserState& state,
+                     TransformationList& transformations, std::string* output);
+
+    /// To be called before each step of the parser, which then stands at the start of a markup item.
+    void markTokenStart() { state_.sourceOffset = getOffset(); }
+    bool isStopped() const { return stopped_; }
+    /// Completes the output after a read without error.
+    void finishOutput();
+    std::vector<XmlResultSet::Row> takeRows() { return collector_.takeRows(); }
+
+    void startElement(const XMLCh* uri, const XMLCh* localName, const XMLCh* qualifiedName,
+                      const xercesc::Attributes& attributes) override;
+    void endElement(const XMLCh* uri, const XMLCh* localName, const XMLCh* qualifiedName) override;
+    void startPrefixMapping(const XMLCh* prefix, const XMLCh* uri) override;
+    void endPrefixMapping(const XMLCh* prefix) override;
+    void fatalError(const xercesc::SAXParseException& error) override;
+
+    // Entities could pull in files, grow without bound and displace the offsets: declaring one ends the read.
+    void internalEntityDecl(const XMLCh* name, const XMLCh* value) override;
+    void externalEntityDecl(const XMLCh* name, const XMLCh* publicId, const XMLCh* systemId) override;
+    void unparsedEntityDecl(const XMLCh* name, const XMLCh* publicId, const XMLCh* systemId,
+                            const XMLCh* notation) override;
+
+private:
+    void enter(const XPathStep& step, const ElementStart& start);
+    void collectAttributes(ValueSlice startTag, const xercesc::Attributes& attributes);
+    [[noreturn]] void refuseEntity(const XMLCh* name) const;
+
+    std::size_t getOffset() const;
+    ValueSlice slice(std::size_t start, std::size_t end) const;
+    std::string toUtf8(const XMLCh* text) const;
+
+    std::string_view document_;
+    std::size_t byteOrderMarkLength_;
+    XmlParserState& state_;
+    ValueCollector collector_;
+    std::optional<XPathMatcher> stopPath_;
+    std::optional<DocumentRewriter> rewriter_;
+    bool stopped_ = false;
+};
+
+}  // namespace quor::util::xml
