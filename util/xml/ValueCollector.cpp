@@ -1,6 +1,7 @@
 #include "util/xml/ValueCollector.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <utility>
 
@@ -59,8 +60,9 @@ void ValueCollector::leave() {
     }
 }
 
-bool ValueCollector::isAlive() const {
-    return std::any_of(nodes_.begin(), nodes_.end(), [](const MatchNode& node) { return node.path.isAlive(); });
+bool ValueCollector::isInterestedIn(std::string_view name) const {
+    return std::any_of(nodes_.begin(), nodes_.end(),
+                       [&](const MatchNode& node) { return node.path.mayContinueWith(name); });
 }
 
 bool ValueCollector::collect(ValueSlice value, ValueSlice outerValue, const NamespaceMap& namespaces) {

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <cstdint>
 #include <deque>
-#include <string>
+#include <string_view>
 #include <vector>
 
 #include "util/xml/XPathMatcher.h"
@@ -21,8 +20,8 @@ public:
 
     void enter(const XPathStep& step);
     void leave();
-    /// False when no query can match the current path or one below it.
-    bool isAlive() const;
+    /// False when no query can match a child of this name or anything inside it.
+    bool isInterestedIn(std::string_view name) const;
 
     /// Offers the value at the current path. Answers true when it was the last one that any query wants.
     bool collect(ValueSlice value, ValueSlice outerValue, const NamespaceMap& namespaces);

@@ -42,6 +42,17 @@ void XPathMatcher::enter(const XPathStep& step) {
     }
 }
 
+bool XPathMatcher::mayContinueWith(std::string_view name) const {
+    const std::vector<XPathStep>& steps = pattern_.getSteps();
+    for (std::size_t k = levels_.back().firstPosition; k < positions_.size(); ++k) {
+        const std::size_t i = positions_[k];
+        if (i < steps.size() && (steps[i].kind == XPathStep::Kind::Descendant || steps[i].name == name)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void XPathMatcher::reach(std::size_t position) {
     if (!isAlive() || positions_.back() != position) {
         positions_.push_back(position);

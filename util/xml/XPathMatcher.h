@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
 #include <vector>
 
 #include "util/xml/XPath.h"
@@ -29,8 +30,8 @@ public:
         }
         return levels_.back().below ? XPathMatch::BELOW : XPathMatch::NONE;
     }
-    /// False when neither this path nor any longer one can match fully.
-    bool isAlive() const { return positions_.size() > levels_.back().firstPosition; }
+    /// False when no path that goes on with a step of this name can match fully, whatever its index.
+    bool mayContinueWith(std::string_view name) const;
     const XPath& getPattern() const { return pattern_; }
 
 private:
@@ -39,6 +40,7 @@ private:
         bool below;
     };
 
+    bool isAlive() const { return positions_.size() > levels_.back().firstPosition; }
     void reach(std::size_t position);
 
     XPath pattern_;

@@ -35,6 +35,8 @@ struct XmlParserState {
     XPath currentPath;
     std::string declaredEncoding;
     bool moreToParse = true;
+    /// A later call may bring other queries, so no element may be passed over.
+    bool continuable = true;
     /// A call has ended with an error or an exception, which the parser cannot continue from.
     bool failed = false;
     /// The declarations of each open element, and on top those collected for the next start tag.

@@ -88,6 +88,7 @@ XmlResultSet parseXml(const char* data, std::size_t length, const XmlQuery& root
     std::optional<XmlParserState> ownState;
     if (state == nullptr) {
         state = &ownState.emplace();
+        state->continuable = false;
     }
     if (!state->transcoder) {
         throw std::bad_alloc();

@@ -57,7 +57,15 @@ void XmlReaderHandler::finishOutput() {
 
 void XmlReaderHandler::startElement(const XMLCh* /*uri*/, const XMLCh* localName, const XMLCh* /*qualifiedName*/,
                                     const xercesc::Attributes& attributes) {
+    if (ignoredDepth_ > 0) {
+        ++ignoredDepth_;
+        return;
+    }
     std::string name = toUtf8(localName);
+    if (canIgnore(name)) {
+        ignoredDepth_ = 1;
+        return;
+    }
     const std::int64_t index = state_.childCounts.enter(name);
     state_.currentPath.push(std::move(name), index, XPathStep::Kind::Element);
     const ElementStart start{getOffset(), state_.sourceOffset};
@@ -66,22 +74,24 @@ void XmlReaderHandler::startElement(const XMLCh* /*uri*/, const XMLCh* localName
 
     if (stopPath_ && stopPath_->getMatch() == XPathMatch::FULL) {
         stopped_ = true;
-    } else if (collector_.isAlive()) {
+    } else {
         collectAttributes(slice(start.outerStart, start.contentStart), attributes);
     }
     state_.namespaceMaps.emplace_back();
 }
 
 void XmlReaderHandler::endElement(const XMLCh* /*uri*/, const XMLCh* /*localName*/, const XMLCh* qualifiedName) {
+    if (ignoredDepth_ > 0) {
+        --ignoredDepth_;
+        return;
+    }
     if (state_.startRecords.empty()) {
         return;
     }
     const ElementStart start = state_.startRecords.back();
     state_.namespaceMaps.pop_back();
-    if (collector_.isAlive()) {
-        stopped_ |= collector_.collect(slice(start.contentStart, state_.sourceOffset),
-                                       slice(start.outerStart, getOffset()), state_.namespaceMaps.back());
-    }
+    stopped_ |= collector_.collect(slice(start.contentStart, state_.sourceOffset), slice(start.outerStart, getOffset()),
+                                   state_.namespaceMaps.back());
 
     collector_.leave();
     if (stopPath_) {
@@ -123,6 +133,10 @@ void XmlReaderHandler::unparsedEntityDecl(const XMLCh* name, const XMLCh* /*publ
 void XmlReaderHandler::refuseEntity(const XMLCh* name) const {
     throw XmlReaderHandlerException("Die XML-Daten deklarieren die Entitaet \"" + toUtf8(name) +
                                     "\". Entitaetsdeklarationen sind nicht zulaessig.");
+}
+
+bool XmlReaderHandler::canIgnore(std::string_view name) const {
+    return !state_.continuable && !stopPath_ && !rewriter_ && !collector_.isInterestedIn(name);
 }
 
 void XmlReaderHandler::enter(const XPathStep& step, const ElementStart& start) {

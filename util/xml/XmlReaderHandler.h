@@ -31,7 +31,11 @@ public:
                      TransformationList& transformations, std::string* output);
 
     /// To be called before each step of the parser, which then stands at the start of a markup item.
-    void markTokenStart() { state_.sourceOffset = getOffset(); }
+    void markTokenStart() {
+        if (ignoredDepth_ == 0) {
+            state_.sourceOffset = getOffset();
+        }
+    }
     bool isStopped() const { return stopped_; }
     /// Completes the output after a read without error.
     void finishOutput();
@@ -51,6 +55,7 @@ public:
                             const XMLCh* notation) override;
 
 private:
+    bool canIgnore(std::string_view name) const;
     void enter(const XPathStep& step, const ElementStart& start);
     void collectAttributes(ValueSlice startTag, const xercesc::Attributes& attributes);
     [[noreturn]] void refuseEntity(const XMLCh* name) const;
@@ -65,6 +70,8 @@ private:
     ValueCollector collector_;
     std::optional<XPathMatcher> stopPath_;
     std::optional<DocumentRewriter> rewriter_;
+    /// How many elements are open inside one that nobody asks about, itself included.
+    std::size_t ignoredDepth_ = 0;
     bool stopped_ = false;
 };
 
