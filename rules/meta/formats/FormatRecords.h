@@ -99,4 +99,11 @@ struct JaNeinFormatRecord {
 };
 static_assert(sizeof(JaNeinFormatRecord) == 16);
 
+struct VordefiniertFormatRecord {
+    std::int32_t minLaenge = KEINE_GRENZE;
+    std::int32_t maxLaenge = KEINE_GRENZE;
+    const char* feldtypName = "";  ///< One of the `FeldtypNamen`.
+};
+static_assert(sizeof(VordefiniertFormatRecord) == 16 && offsetof(VordefiniertFormatRecord, feldtypName) == 8);
+
 }  // namespace sorvikrules_51_0

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+#include "rules/fieldtypes/vat/IUstIdNrValidator.h"
+#include "rules/fieldtypes/vat/UstIdNrValidatorBase.h"
+
+namespace sorvikrules_51_0 {
+
+/// Denmark: eight digits without a leading 0.
+class DaenemarkValidator final : public IUstIdNrValidator, public UstIdNrValidatorBase {
+public:
+    bool validate(std::string_view number) const override;
+    std::string_view getLaenderkuerzel() const override { return "DK"; }
+};
+
+}  // namespace sorvikrules_51_0
