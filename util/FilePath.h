@@ -16,6 +16,7 @@ namespace quor::util {
 class FilePath {
 public:
     static constexpr char SEPARATOR = '\\';
+    static constexpr std::string_view UNC_PREFIX = R"(\\)";
 
     enum Location : int { TEMP_DIRECTORY = 0, CURRENT_DIRECTORY = 1 };
     enum Kind : int { EXTENDED = 0, UNC = 1, DRIVE = 2, OTHER = 3 };

@@ -53,6 +53,9 @@ public:
     /// Reads "yyyymmddhhmmss" as far as it goes; the remaining fields become 0.
     /// Answers false and changes nothing when not even the year can be read.
     bool parseCompact(std::string_view text);
+
+private:
+    void shift(std::int64_t days, std::int64_t millis);
 };
 
 }  // namespace quor::util
