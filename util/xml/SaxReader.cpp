@@ -12,6 +12,11 @@ public:
     /// To report an element declaration, the parser would spell its content model out by a recursion as deep as
     /// the model is long.
     void elementDecl(const xercesc::DTDElementDecl& /*declaration*/, bool /*ignored*/) override {}
+
+    /// Also reports a declaration that the parser would drop, such as one of a predefined entity.
+    void entityDecl(const xercesc::DTDEntityDecl& declaration, bool isParameter, bool /*ignored*/) override {
+        SAX2XMLReaderImpl::entityDecl(declaration, isParameter, false);
+    }
 };
 
 }  // namespace

@@ -179,16 +179,13 @@ TEST_F(XmlReader, ChecksTheDeclaredEncoding) {
 TEST_F(XmlReader, RefusesEveryEntityDeclaration) {
     for (const std::string declaration :
          {"<!ENTITY e 'x'><!ATTLIST r a CDATA '&e;'>", "<!ENTITY e SYSTEM 'secret.txt'>",
-          "<!ENTITY % e SYSTEM 'secret.dtd'>%e;", "<!ENTITY % e '<!-- -->'>%e;",
+          "<!ENTITY % e SYSTEM 'secret.dtd'>%e;", "<!ENTITY % e '<!-- -->'>%e;", "<!ENTITY lt 'x'>",
           "<!NOTATION n SYSTEM 'n'><!ENTITY e SYSTEM 'x' NDATA n>"}) {
         const std::string document = "<!DOCTYPE r [" + declaration + "]><r>&e;</r>";
         const XmlResultSet result = read(document, {"/r", ALL});
         EXPECT_EQ(result.getErrorCode(), XmlResultSet::HANDLER_ERROR) << declaration;
         EXPECT_THAT(result.getErrorText(), HasSubstr("Entitaetsdeklarationen sind nicht zulaessig"));
     }
-    // The predefined entities cannot be given another meaning, whether or not the parser reports the attempt.
-    const XmlResultSet redefined = read("<!DOCTYPE r [<!ENTITY lt '<x>1</x>'>]><r>&lt;</r>", {"/r/x", ALL});
-    EXPECT_FALSE(redefined.hasValue(0));
 }
 
 TEST_F(XmlReader, NeverLoadsAnExternalSubset) {
