@@ -25,6 +25,12 @@ const IterationState& IterationState::requireParent() const {
     return *parent_;
 }
 
+void IterationState::assign(const std::vector<int>& indices, const std::string& name) {
+    indices_ = indices;
+    name_ = name;
+    parent_ = nullptr;
+}
+
 std::shared_ptr<const IterationState> IterationState::snapshot() const {
     const auto chain = std::make_shared<std::vector<IterationState>>();
     for (const IterationState* state = this; state != nullptr; state = state->parent_) {

@@ -26,6 +26,8 @@ public:
     const IterationState& requireParent() const;
     bool isEmpty() const { return indices_.empty() && name_.empty(); }
 
+    /// Becomes a position without a parent. Keeps its memory, so that a loop need not allocate.
+    void assign(const std::vector<int>& indices, const std::string& name);
     /// A copy that owns copies of all enclosing positions, for whoever may outlive them.
     std::shared_ptr<const IterationState> snapshot() const;
     void swap(IterationState& other) noexcept;

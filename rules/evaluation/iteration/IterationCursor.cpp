@@ -1,0 +1,115 @@
+#include "rules/evaluation/iteration/IterationCursor.h"
+
+#include <algorithm>
+#include <span>
+#include <stdexcept>
+#include <utility>
+
+#include "rules/evaluation/store/RtDataStore.h"
+
+namespace sorvikrules_51_0 {
+
+IterationCursor::IterationCursor(IterationRange range) : range_(std::move(range)), current_(range_.starts_) {
+    hasNext_ = !hasEmptyLayer() && advance(true);
+}
+
+void IterationCursor::next(IterationState& state) {
+    if (!hasNext_) {
+        throw std::runtime_error("NoSuchElement");
+    }
+    state.assign(current_, currentKey_);
+    hasNext_ = advance(false);
+}
+
+void IterationCursor::firstStateOrDefault(const IterationRange& range, IterationState& state) {
+    IterationCursor cursor(range);
+    if (cursor.hasNext()) {
+        cursor.next(state);
+        return;
+    }
+    std::vector<int> indices = range.starts_;
+    if (range.keyLayer_ != IterationRange::NO_LAYER) {
+        indexAt(indices, range.keyLayer_) = 1;
+    }
+    state = IterationState(std::move(indices), "");
+}
+
+bool IterationCursor::advance(bool first) {
+    const int layers = range_.getLayerCount();
+    int layer = first ? 0 : layers - 1;
+    // The layers behind this one have started afresh during this step.
+    int movingOn = first ? IterationRange::NO_LAYER : layer;
+    // Backtracking: after a layer has taken a value the next one starts, after it has run out the one before moves on.
+    bool forward = first;
+    while (layer >= 0) {
+        movingOn = std::min(movingOn, layer);
+        if (layer == layers) {
+            if (isAccepted()) {
+                return true;
+            }
+            forward = false;
+        } else if (layer == range_.keyLayer_) {
+            forward = advanceKeys(forward);
+        } else {
+            forward = advanceLayer(layer, forward, layer == movingOn);
+        }
+        layer += forward ? 1 : -1;
+    }
+    return false;
+}
+
+bool IterationCursor::advanceLayer(int layer, bool first, bool onlyExisting) {
+    const auto position = static_cast<std::size_t>(layer);
+    const int end = range_.ends_[position];
+    int& index = current_[position];
+    if (first) {
+        index = range_.starts_[position];
+        return true;
+    }
+    if (index >= end) {
+        return false;
+    }
+    ++index;
+    if (!onlyExisting || range_.prefixRegistry_ == nullptr) {
+        return true;
+    }
+    const int anyIndexLayer =
+        range_.keyLayer_ == IterationRange::NO_LAYER ? range_.registryLayer_ : range_.keyLayer_ - 1;
+    const auto existing = range_.prefixRegistry_->firstFrom(std::span(current_).first(position + 1), anyIndexLayer);
+    index = std::min(existing.value_or(end), end);
+    return existing == index;
+}
+
+bool IterationCursor::advanceKeys(bool first) {
+    if (first) {
+        if (!range_.key_.empty()) {
+            keys_ = {range_.key_};
+        } else if (range_.store_ != nullptr) {
+            keys_ = range_.store_->getIndexValues(range_.keyContainers_, current_);
+        } else {
+            throw std::invalid_argument("Fehlerhafte Codeerzeugung: Iteration ueber Indexwerte ohne einen Indexwert.");
+        }
+        nextKey_ = 0;
+    }
+    if (nextKey_ >= keys_.size()) {
+        return false;
+    }
+    currentKey_ = keys_[nextKey_++];
+    return true;
+}
+
+bool IterationCursor::hasEmptyLayer() const {
+    for (int layer = 0; layer < range_.getLayerCount(); ++layer) {
+        if (layer != range_.keyLayer_ && indexAt(range_.ends_, layer) < indexAt(range_.starts_, layer)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool IterationCursor::isAccepted() const {
+    return range_.filter_ == nullptr ||
+           range_.filter_->accepts(IterationState(current_, currentKey_, range_.parentState_.get()));
+}
+
+}  // namespace sorvikrules_51_0
