@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <numeric>
+#include <utility>
 
 #include "rules/meta/text/StringUtil.h"
 
@@ -101,12 +102,12 @@ void RationalNumber::addiere(Breit zaehler, std::int64_t nenner) {
     uebernimm(Breit{zaehler_} * fremderRest + zaehler * eigenerRest, Breit{eigenerRest} * nenner);
 }
 
-void RationalNumber::multipliziere(std::int64_t zaehler, std::int64_t nenner) {
-    // Cancelling crosswise first keeps the products in range for as long as possible.
-    RationalNumber faktor = *this;
-    teileDurchGgT(faktor.zaehler_, nenner);
-    teileDurchGgT(zaehler, faktor.nenner_);
-    uebernimm(Breit{faktor.zaehler_} * zaehler, Breit{faktor.nenner_} * nenner);
+void RationalNumber::multipliziere(RationalNumber faktor) {
+    // Copies are reduced. Cancelling them crosswise keeps the products in range for as long as possible.
+    RationalNumber eigen = *this;
+    teileDurchGgT(eigen.zaehler_, faktor.nenner_);
+    teileDurchGgT(faktor.zaehler_, eigen.nenner_);
+    uebernimm(Breit{eigen.zaehler_} * faktor.zaehler_, Breit{eigen.nenner_} * faktor.nenner_);
 }
 
 RationalNumber& RationalNumber::operator+=(const RationalNumber& other) {
@@ -125,16 +126,17 @@ RationalNumber& RationalNumber::operator-=(const RationalNumber& other) {
 
 RationalNumber& RationalNumber::operator*=(const RationalNumber& other) {
     if (bleibtGueltigMit(other)) {
-        const RationalNumber gekuerzt(other.zaehler_, other.nenner_);
-        multipliziere(gekuerzt.zaehler_, gekuerzt.nenner_);
+        multipliziere(other);
     }
     return *this;
 }
 
 RationalNumber& RationalNumber::operator/=(const RationalNumber& other) {
     if (bleibtGueltigMit(other)) {
-        const RationalNumber gekuerzt(other.zaehler_, other.nenner_);
-        multipliziere(gekuerzt.nenner_, gekuerzt.zaehler_);
+        // Not `kehrwert`: the sign moves only after cancelling, when the most negative divisor may have shrunk.
+        RationalNumber gestuerzt = other;
+        std::swap(gestuerzt.zaehler_, gestuerzt.nenner_);
+        multipliziere(gestuerzt);
     }
     return *this;
 }

@@ -100,7 +100,7 @@ private:
     /// Becomes invalid along with `other`; answers whether there is still something to compute.
     bool bleibtGueltigMit(const RationalNumber& other);
     void addiere(Breit zaehler, std::int64_t nenner);
-    void multipliziere(std::int64_t zaehler, std::int64_t nenner);
+    void multipliziere(RationalNumber faktor);
     /// Stores a result reduced, or only becomes invalid when the result does not fit.
     void uebernimm(Breit zaehler, Breit nenner);
 

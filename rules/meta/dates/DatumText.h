@@ -65,6 +65,8 @@ public:
     boost::posix_time::ptime alsVergleichsZeitpunkt() const;
 
 private:
+    static constexpr std::string_view ERSTER_TAG = "01";
+
     std::string wert_;
     std::string muster_;
 };

@@ -22,6 +22,8 @@ constexpr bool istSchaltjahr(int jahr) {
 
 /// 0 for a month that does not exist.
 int tageImMonat(int monat, int jahr);
+bool gibtEsDatum(std::int64_t tag, std::int64_t monat, std::int64_t jahr);
+bool gibtEsZeit(std::int64_t stunde, std::int64_t minute, std::int64_t sekunde);
 
 /// Each answers not-a-date-time when there is no such day or time. A time alone lies on 1 January 1970.
 boost::posix_time::ptime erzeugeDatum(std::int64_t tag, std::int64_t monat, std::int64_t jahr);
