@@ -26,4 +26,11 @@ public:
     virtual const boost::any& getWert(std::string_view schluessel) const = 0;
 };
 
+/// The value of a key, of an entity or a format, without a copy.
+/// Throws `boost::bad_any_cast` when it is unset or not a `T`.
+template <typename T, typename Quelle>
+const T& wertAls(const Quelle& quelle, std::string_view schluessel) {
+    return boost::any_cast<const T&>(quelle.getWert(schluessel));
+}
+
 }  // namespace sorvikrules_51_0

@@ -1,9 +1,8 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 #include "rules/meta/api/IFormatDefinition.h"
 
@@ -24,7 +23,7 @@ protected:
     void setWert(std::string_view schluessel, boost::any wert);
 
 private:
-    std::vector<std::pair<std::string_view, boost::any>> werte_;
+    std::map<std::string_view, boost::any> werte_;
 };
 
 /// The answer of `vergleiche` for anything that has a less-than.

@@ -6,8 +6,8 @@
 #include "rules/meta/formats/FormatDefinitionBasis.h"
 #include "rules/meta/formats/FormatRecords.h"
 
-namespace boost::gregorian {
-class date;
+namespace boost::posix_time {
+class ptime;
 }
 
 namespace sorvikrules_51_0 {
@@ -46,13 +46,15 @@ protected:
     virtual std::string getDarstellungsMuster(const DarstellungsKontext& darstellung) const;
     /// Reports the built-in text `fehlerId` with that pattern filled in.
     int meldeDatumFehler(const FormatPruefKontext& kontext, int fehlerId, std::string_view fehlerKey) const;
+    /// Not-a-date-time for a text that is no date of its pattern.
+    static boost::posix_time::ptime lese(const DatumText& text);
     /// Whether the extra check applies and refuses the date.
-    bool verletztJahr1900(const boost::gregorian::date& datum) const;
-    static bool istVorKalenderbeginn(const boost::gregorian::date& datum);
+    bool verletztJahr1900(const boost::posix_time::ptime& zeitpunkt) const;
+    static bool istVorKalenderbeginn(const boost::posix_time::ptime& zeitpunkt);
 
 private:
     int meldeFormatFalsch(const FormatPruefKontext& kontext) const;
-    int pruefeTeilbekanntheit(const DatumText& datum, const FormatPruefKontext& kontext) const;
+    int pruefeTeilbekanntheit(const DatumText& text, const FormatPruefKontext& kontext) const;
 
     std::string muster_;
     bool zusatzPruefung_;

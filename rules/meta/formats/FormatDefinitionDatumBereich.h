@@ -21,7 +21,7 @@ public:
     const char* getFormatPlatzhalter() const override { return "<timeIntervalFormat>"; }
 
     const std::string& getBereichsTrenner() const { return trenner_; }
-    /// See `DatumBereichFormatRecord::bereichsOption`.
+    /// A `BereichsOption`.
     int getBereichsOption() const { return bereichsOption_; }
 
 private:
@@ -30,7 +30,9 @@ private:
     std::string getDarstellungsMuster(const DarstellungsKontext& darstellung) const override;
     int meldeTrennerFehlt(const FormatPruefKontext& kontext) const;
     int meldeFormatFalsch(const FormatPruefKontext& kontext) const;
-    int pruefeJahr1900(const boost::gregorian::date& anfang, const FormatPruefKontext& kontext) const;
+    int pruefeJahr1900(const boost::posix_time::ptime& anfang, const FormatPruefKontext& kontext) const;
+    /// The end need not be held against the limits, since it does not lie before the start.
+    int pruefeAnfang(const boost::posix_time::ptime& anfang, const FormatPruefKontext& kontext) const;
 
     std::string trenner_;
     int bereichsOption_;

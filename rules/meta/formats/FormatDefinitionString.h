@@ -1,7 +1,6 @@
 #pragma once
 
 #include <exception>
-#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -21,6 +20,11 @@ namespace sorvikrules_51_0 {
 /// The format of free texts and of the three kinds of enumeration. Ownership and threads: see `IFormatDefinition`.
 class FormatDefinitionString : public FormatDefinitionBasis {
 public:
+    /// The values of "Feldtyp".
+    static constexpr std::string_view FELDTYP_STRING = "String";
+    static constexpr std::string_view FELDTYP_ENUMERATION = "Enumeration";
+    static constexpr std::string_view FELDTYP_OFFENE_ENUMERATION = "NichtAbgeschlosseneEnumeration";
+
     /// The cells of one row by column name.
     using Zeile = std::map<std::string, std::string>;
     /// The value of "EnumerationCategoryValues": the categories of each value.
@@ -62,6 +66,9 @@ public:
 private:
     const Regex& getMuster() const;
     int meldeFalschesMuster(std::string_view text, const FormatPruefKontext& kontext) const;
+    void indiziereKategorien(std::size_t anzahlZeilen);
+    const std::string& getKategorie(const std::string& wert, const std::string& name) const;
+    const std::string& getTabellenZelle(std::string_view wert, std::string_view name) const;
 
     int minLaenge_ = KEINE_GRENZE;
     int maxLaenge_ = KEINE_GRENZE;
@@ -71,7 +78,7 @@ private:
     std::string fehlertext_;
     bool zeilenumbruchErlaubt_ = false;
     bool ohneKonvertierung_ = false;
-    Werteliste werte_;
+    Werteliste werte_;  ///< Empty unless the enumeration is closed.
 
     const Tabelle* tabelle_ = nullptr;
     std::string wertSpalte_;

@@ -75,7 +75,7 @@ static_assert(sizeof(TabellenEnumerationFormatRecord) == 32);
 struct DatumFormatRecord {
     const char* muster = "dd.MM.yyyy";
     bool zusatzPruefung = false;       ///< Refuses dates before 1900.
-    std::int32_t teilbekanntheit = 0;  ///< What may be open: 0 nothing, 1 the day, 2 also the month, 3 also the year.
+    std::int32_t teilbekanntheit = 0;  ///< A `Teilbekanntheit`.
 };
 static_assert(sizeof(DatumFormatRecord) == 16 && offsetof(DatumFormatRecord, teilbekanntheit) == 12);
 
@@ -83,8 +83,7 @@ struct DatumBereichFormatRecord {
     const char* muster = "dd.MM.yyyy";  ///< Of each end.
     bool zusatzPruefung = false;
     const char* trenner = "-";
-    /// A range without years that runs backwards: 1 ends in the next year, 2 starts in the year before, 0 is wrong.
-    std::int32_t bereichsOption = 0;
+    std::int32_t bereichsOption = 0;  ///< A `BereichsOption`.
 };
 static_assert(sizeof(DatumBereichFormatRecord) == 32 && offsetof(DatumBereichFormatRecord, bereichsOption) == 24);
 

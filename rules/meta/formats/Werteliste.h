@@ -23,6 +23,10 @@ public:
     /// The display text of a value, or the value of a display text; the text itself when it has no partner.
     std::string_view convert(std::string_view text, bool zurDarstellung) const;
 
+    /// Without repetitions, in the order of their first appearance.
+    std::vector<std::string> getVerschiedeneWerte() const { return werte_.verschiedene(); }
+    std::vector<std::string> getVerschiedeneOberflaechenwerte() const { return oberflaechenwerte_.verschiedene(); }
+
 private:
     /// Moves but does not copy, since the index points into the texts.
     struct Spalte {
@@ -32,6 +36,7 @@ private:
         Spalte& operator=(Spalte&&) = default;
 
         std::size_t position(std::string_view text) const;
+        std::vector<std::string> verschiedene() const;
 
         std::vector<std::string> texte;
         std::unordered_map<std::string_view, std::size_t> index;

@@ -44,6 +44,7 @@ struct ZahlRegeln {
     std::optional<ZahlFehler> findeFehler(std::string_view wert, char dezimalTrenner) const;
     /// A zero for each decimal place when their number is fixed, else nothing.
     std::string getNullen() const;
+    bool hatFesteNachkommastellen() const;
     bool nurGanzeZahlen() const { return nachkommastellen == 0 && nachkommastellenBis <= 0; }
 
     bool negativErlaubt;

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,17 +11,13 @@
 
 namespace sorvikrules_51_0 {
 
-/// The value of the key "Annotation".
-using Annotationen = std::map<std::string, std::string>;
-
 /// The bag of properties inside the data type, each container and each field. It is filled while the meta data are
 /// built; afterwards any thread may read it.
 ///
 /// Copies share the set of allowed keys, so thousands of fields start as copies of one empty bag.
 class MetaEntity : public IMetaEntity {
 public:
-    /// The list of allowed keys ends with a null pointer.
-    explicit MetaEntity(const char* const* schluessel);
+    explicit MetaEntity(std::span<const std::string_view> schluessel);
 
     const SchluesselMenge& getSchluessel() const override { return *schluessel_; }
     const std::string& getName() const override;

@@ -2,6 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
 
 namespace sorvikrules_51_0 {
 
@@ -101,5 +104,18 @@ static_assert(sizeof(MetaFeldDefinition) == 144 && offsetof(MetaFeldDefinition, 
               offsetof(MetaFeldDefinition, explicitlyMandatory) == 0x49 &&
               offsetof(MetaFeldDefinition, hierarchyLevel4UsbMapping) == 0x5C &&
               offsetof(MetaFeldDefinition, sbKz) == 0x78);
+
+/// The value of the key "Annotation".
+using Annotationen = std::map<std::string, std::string>;
+
+/// The list may be null. Of a repeated key the last value counts.
+Annotationen leseAnnotationen(const AnnotationEintrag* liste);
+
+constexpr std::string_view textOderLeer(const char* text) {
+    return text == nullptr ? "" : text;
+}
+
+/// Throws `std::invalid_argument` for the record with this path. `grund` continues a sentence that the path begins.
+[[noreturn]] void verweigereRecord(std::string_view pfad, std::string_view grund);
 
 }  // namespace sorvikrules_51_0

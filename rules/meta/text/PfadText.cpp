@@ -13,6 +13,10 @@ std::string getErstesPfadSegment(std::string_view pfad) {
     return std::string(rest.substr(0, rest.find('/')));
 }
 
+std::string getLetztesPfadSegment(std::string_view pfad) {
+    return std::string(pfad.substr(pfad.rfind('/') + 1));
+}
+
 int countSlashes(std::string_view pfad) {
     return static_cast<int>(std::count(pfad.begin(), pfad.end(), '/'));
 }

@@ -11,6 +11,8 @@ namespace sorvikrules_51_0 {
 std::string getElternPfad(std::string_view pfad);
 /// The name of the top-level container. Throws `std::out_of_range` for the empty text.
 std::string getErstesPfadSegment(std::string_view pfad);
+/// The text after the last "/"; the whole text when it has none.
+std::string getLetztesPfadSegment(std::string_view pfad);
 
 int countSlashes(std::string_view pfad);
 /// The repetition layer of a path's last segment, counted from 0.
