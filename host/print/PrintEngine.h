@@ -2,8 +2,6 @@
 
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 #include "quorapi/plugin/IHostLogger.h"
 #include "quorapi/print/IPrintEngine.h"
@@ -25,7 +23,7 @@ public:
     /// A failure logs its cause, answers one of the two codes above and leaves an earlier file of that name as it was.
     /// Exceptions of the plug-in's classes other than `PrintException` pass.
     int print(plugin2::iface::IProcessingRequest* request, plugin2::iface::IPrintDaten* printDaten,
-              print2::ObjectFactory* factory, const std::vector<std::pair<std::string, std::string>>& processingInfos,
+              print2::ObjectFactory* factory, const plugin2::iface::ProcessingInfos& processingInfos,
               const std::string& pageDescription, bool severalBlocks, void* reserved, bool flag) override;
 
     /// The bytes of the PDF; no file is touched. `printDaten` may be null. Throws `PrintException`.

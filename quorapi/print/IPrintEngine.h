@@ -1,10 +1,9 @@
 #pragma once
 
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "quorapi/Export.h"
+#include "quorapi/plugin/ProcessingInfos.h"
 
 namespace quor::print2 {
 class ObjectFactory;
@@ -21,11 +20,11 @@ public:
     virtual ~IPrintEngine() = default;
 
     /// Prints one Nutzdatenblock to the file that `printDaten` names, creating the classes that the page description
-    /// names through `factory`. Keeps none of its arguments. Answers 0 when the PDF was written, else a code for the
-    /// host; may throw. `reserved` is always null; what `flag` means is up to the engine.
+    /// names through `factory`. Neither may be null, and it keeps none of its arguments. Answers 0 when the PDF was
+    /// written, else a code for the host; may throw. `reserved` is always null; what `flag` means is up to the engine.
     virtual int print(IProcessingRequest* request, IPrintDaten* printDaten, print2::ObjectFactory* factory,
-                      const std::vector<std::pair<std::string, std::string>>& processingInfos,
-                      const std::string& pageDescription, bool severalBlocks, void* reserved, bool flag) = 0;
+                      const ProcessingInfos& processingInfos, const std::string& pageDescription, bool severalBlocks,
+                      void* reserved, bool flag) = 0;
 };
 
 }  // namespace quor::plugin2::iface
