@@ -1,5 +1,6 @@
 #include "host/ResultText.h"
 
+#include "host/print/PrintEngine.h"
 #include "quorapi/plugin/ResultCodes.h"
 
 namespace quor::host {
@@ -25,6 +26,10 @@ std::string_view describeResult(int code) {
             return "The request has a second Nutzdatenblock, but only one is allowed.";
         case RESULT_TOO_MANY_NUTZDATENBLOECKE:
             return "The request has more Nutzdatenblock elements than are allowed.";
+        case PAGE_DESCRIPTION_FAILED:
+            return "The print template could not be laid out.";
+        case PDF_NOT_WRITTEN:
+            return "The PDF could not be written.";
         default:
             return "The request could not be completed; the log names the cause.";
     }
