@@ -1,5 +1,6 @@
 #include "rules/evaluation/numbers/RationalNumber.h"
 
+#include <algorithm>
 #include <limits>
 #include <numeric>
 #include <utility>
@@ -23,7 +24,9 @@ std::uint64_t ohneVorzeichen(std::int64_t zahl) {
 
 /// 0 when either number is 0, which is why a zero is never reduced.
 std::uint64_t ggT(std::int64_t a, std::int64_t b) {
-    return a == 0 || b == 0 ? 0 : std::gcd(ohneVorzeichen(a), ohneVorzeichen(b));
+    const auto [klein, gross] = std::minmax({ohneVorzeichen(a), ohneVorzeichen(b)});
+    // One division spares the many shifts between a large sum and its small denominator.
+    return klein == 0 ? 0 : std::gcd(klein, gross % klein);
 }
 
 void teileDurchGgT(std::int64_t& a, std::int64_t& b) {
