@@ -11,7 +11,6 @@
 #include <system_error>
 
 #include "platform/Files.h"
-#include "platform/SystemCall.h"
 
 namespace quor::platform {
 namespace {
@@ -48,7 +47,7 @@ std::string programPath() {
 
 std::string modulePath(const void* address) {
     Dl_info module{};
-    if (isFaulty(SystemCall::MODULE_PATH) || dladdr(address, &module) == 0) {
+    if (dladdr(address, &module) == 0) {
         return {};
     }
     try {

@@ -9,7 +9,7 @@
 namespace quor::platform {
 namespace {
 
-constexpr std::size_t CALL_COUNT = static_cast<std::size_t>(SystemCall::MODULE_PATH) + 1;
+constexpr std::size_t CALL_COUNT = static_cast<std::size_t>(SystemCall::RENAME) + 1;
 constinit std::array<std::atomic<int>, CALL_COUNT> injectedErrors{};
 
 std::atomic<int>& injectedError(SystemCall call) {

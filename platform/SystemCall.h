@@ -12,7 +12,6 @@ enum class SystemCall {
     READ,
     WRITE,
     RENAME,
-    MODULE_PATH,
 };
 
 /// Makes a call fail with an `errno` value on all threads while it lives, for tests.
