@@ -20,7 +20,7 @@ bool NiederlandeValidator::passesMod11(std::string_view number) {
 bool NiederlandeValidator::passesMod97(std::string_view number) {
     constexpr std::string_view CHARACTERS = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ+*";
     std::string digits;
-    for (const char c : std::string("NL").append(number)) {
+    for (const char c : "NL" + std::string(number)) {
         const auto value = CHARACTERS.find(c);
         if (value == std::string_view::npos) {
             return false;
