@@ -1,9 +1,8 @@
 // Filling the data store: how its time grows with the data, and what it holds per value.
 
-#include <malloc.h>
-
 #include <benchmark/benchmark.h>
 
+#include "bench/support/Heap.h"
 #include "bench/support/Targets.h"
 #include "tests/support/rules/TestStore.h"
 
@@ -16,7 +15,7 @@ void fillStore(benchmark::State& state) {
     for ([[maybe_unused]] auto _ : state) {
         test::TestStore daten;
         daten.addWerte(static_cast<int>(state.range(0)));
-        benchmark::DoNotOptimize(daten);
+        benchmark::DoNotOptimize(daten.store.getMaxRow());
     }
 }
 BENCHMARK(fillStore)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
@@ -24,18 +23,13 @@ const auto FILL_10K = bench::ratioAtMost("Filling the store, 10,000 to 1,000", "
 const auto FILL_100K =
     bench::ratioAtMost("Filling the store, 100,000 to 10,000", "fillStore/100000", "fillStore/10000", 20);
 
-double heapBytes() {
-    const struct mallinfo2 heap = mallinfo2();
-    return static_cast<double>(heap.uordblks + heap.hblkhd);
-}
-
 void storeMemory(benchmark::State& state) {
     const auto count = static_cast<int>(state.range(0));
     for ([[maybe_unused]] auto _ : state) {
         test::TestStore daten;
-        const double before = heapBytes();
+        const double before = bench::heapInUse();
         daten.addWerte(count);
-        state.counters["bytesPerValue"] = (heapBytes() - before) / count;
+        state.counters["bytesPerValue"] = (bench::heapInUse() - before) / count;
     }
 }
 BENCHMARK(storeMemory)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);

@@ -1,9 +1,8 @@
-#include <malloc.h>
-
 #include <string>
 
 #include <benchmark/benchmark.h>
 
+#include "bench/support/Heap.h"
 #include "bench/support/Targets.h"
 #include "bench/support/xml/BarePass.h"
 #include "tests/support/xml/XercesScope.h"
@@ -40,22 +39,17 @@ void read(benchmark::State& state, std::size_t bytes) {
     }
 }
 
-double heapInUse() {
-    const auto heap = mallinfo2();
-    return static_cast<double>(heap.uordblks + heap.hblkhd);
-}
-
 void readMemory(benchmark::State& state) {
     const test::XercesScope xerces;
     std::string document = bench::makeRequest(10 * bench::LARGE_REQUEST_BYTES);
     document.insert(document.rfind("</Nutzdaten>"), "<Ende/>");
     for ([[maybe_unused]] auto _ : state) {
         // Stopping at the last element keeps all that the parser and the reader have gathered alive in the state.
-        const double before = heapInUse();
+        const double before = bench::heapInUse();
         const auto parser = createParserState();
         const XmlResultSet result =
             readXml(document.data(), document.size(), headerQueries(), "//Ende", parser.get(), "UTF-8");
-        state.counters["MB"] = (heapInUse() - before) / MEGABYTE;
+        state.counters["MB"] = (bench::heapInUse() - before) / MEGABYTE;
         if (result.hasError() || !parser->moreToParse) {
             state.SkipWithError("the read did not stop at the last element");
             break;

@@ -48,7 +48,8 @@ TEST(DateArithmetic, AShiftOutOfTheCalendarThrowsInEveryUnit) {
     using boost::gregorian::bad_year;
     for (const Zeiteinheit unit : {JAHR, MONAT, TAG, STUNDE, MINUTE, SEKUNDE}) {
         EXPECT_THROW(addUnitsToTime(timeOf(9999, 12, 31, 23, 59, 59), 1, unit), bad_year);
-        EXPECT_THROW(addUnitsToTime(timeOf(1400, 1, 1), -1, unit), bad_year);
+        EXPECT_THAT([&] { addUnitsToTime(timeOf(1400, 1, 1), -1, unit); },
+                    testing::ThrowsMessage<bad_year>("Year is out of valid range: 1400..9999"));
         EXPECT_THROW(addUnitsToTime(timeOf(2024, 1, 1), Limits::max(), unit), bad_year);
         EXPECT_THROW(addUnitsToTime(timeOf(2024, 1, 1), Limits::min(), unit), bad_year);
     }
