@@ -5,7 +5,7 @@
 #include <boost/lexical_cast/bad_lexical_cast.hpp>
 
 #include "fuzz/FuzzInput.h"
-#include "tests/support/xml/XercesScope.h"
+#include "util/xml/XercesScope.h"
 #include "util/xml/XmlReader.h"
 
 namespace quor::util::xml {
@@ -69,7 +69,7 @@ void run(fuzz::FuzzInput input) {
 }  // namespace quor::util::xml
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const quor::util::xml::test::XercesScope xerces;
+    static const quor::util::xml::XercesScope xerces;
     try {
         quor::util::xml::run({data, size});
     } catch (const boost::bad_lexical_cast&) {

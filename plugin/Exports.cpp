@@ -16,8 +16,6 @@ using namespace quor;
 
 namespace {
 
-constexpr const char* PRODUCT_VERSION = "41, 2, 4, 0";
-constexpr const char* FILE_VERSION = "2024, 41, 2, 4";
 constexpr int PLUGIN_TYPE = 2;
 constexpr const char* DATENART = "Zahlstellenblatt";
 
@@ -55,7 +53,8 @@ const iface::ProcessingInfos& processingInfos() {
 }  // namespace
 
 bool quor_plugin2_initialize(iface::IPluginHost* host) {
-    host->setPluginVersion(PRODUCT_VERSION, FILE_VERSION, util::getVersionText());
+    host->setPluginVersion(std::string(util::PRODUCT_VERSION_TEXT), std::string(util::FILE_VERSION_TEXT),
+                           util::getVersionText());
     for (const Registration& registration : REGISTRATIONS) {
         host->registerService(registration.kind, registration.exportName, DATENART, {});
     }

@@ -5,7 +5,7 @@
 #include "bench/support/Heap.h"
 #include "bench/support/Targets.h"
 #include "bench/support/xml/BarePass.h"
-#include "tests/support/xml/XercesScope.h"
+#include "util/xml/XercesScope.h"
 #include "util/xml/XmlReader.h"
 
 namespace quor::util::xml {
@@ -23,12 +23,12 @@ XmlQuery headerQueries() {
 }
 
 void barePass(benchmark::State& state, std::size_t bytes) {
-    const test::XercesScope xerces;
+    const XercesScope xerces;
     bench::runBarePass(state, bench::makeRequest(bytes));
 }
 
 void read(benchmark::State& state, std::size_t bytes) {
-    const test::XercesScope xerces;
+    const XercesScope xerces;
     const std::string document = bench::makeRequest(bytes);
     const XmlQuery root = headerQueries();
     for ([[maybe_unused]] auto _ : state) {
@@ -40,7 +40,7 @@ void read(benchmark::State& state, std::size_t bytes) {
 }
 
 void readMemory(benchmark::State& state) {
-    const test::XercesScope xerces;
+    const XercesScope xerces;
     std::string document = bench::makeRequest(10 * bench::LARGE_REQUEST_BYTES);
     document.insert(document.rfind("</Nutzdaten>"), "<Ende/>");
     for ([[maybe_unused]] auto _ : state) {

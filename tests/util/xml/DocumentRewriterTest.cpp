@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "tests/support/xml/XercesScope.h"
+#include "util/xml/XercesScope.h"
 #include "util/xml/XmlReader.h"
 #include "util/xml/XmlValues.h"
 
@@ -15,7 +15,7 @@ public:
 };
 
 class XmlTransformation : public testing::Test {
-    test::XercesScope xerces_;
+    XercesScope xerces_;
 };
 
 TEST_F(XmlTransformation, ReplacesContentAndKeepsAllOtherBytes) {

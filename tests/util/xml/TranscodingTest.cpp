@@ -1,13 +1,13 @@
 #include <gmock/gmock.h>
 
-#include "tests/support/xml/XercesScope.h"
 #include "util/xml/Transcoding.h"
+#include "util/xml/XercesScope.h"
 
 namespace quor::util::xml {
 namespace {
 
 TEST(Transcoding, ConvertsBothWays) {
-    const test::XercesScope xerces;
+    const XercesScope xerces;
     const SharedTranscoder utf8 = createSharedTranscoder(false);
     const OwnedXmlText text = transcodeFromString("Grüße \U0001F600", *utf8);
     EXPECT_EQ(std::u16string(text.get()), u"Grüße \U0001F600");
@@ -18,7 +18,7 @@ TEST(Transcoding, ConvertsBothWays) {
 }
 
 TEST(Transcoding, FailsAsTheCallerAsks) {
-    const test::XercesScope xerces;
+    const XercesScope xerces;
     const auto ascii = createTranscoder("US-ASCII");
     EXPECT_EQ(transcodeToString(u"Grüße", *ascii, TranscodeFailureMode::ReplaceNonAscii), "Gr??e");
     EXPECT_EQ(transcodeToString(u"Grüße", *ascii, TranscodeFailureMode::ReturnEmpty), "");

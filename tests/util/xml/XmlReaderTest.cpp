@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "tests/support/xml/XercesScope.h"
+#include "util/xml/XercesScope.h"
 #include "util/xml/XmlReader.h"
 #include "util/xml/XmlValues.h"
 
@@ -31,7 +31,7 @@ protected:
     }
 
 private:
-    test::XercesScope xerces_;
+    XercesScope xerces_;
 };
 
 TEST_F(XmlReader, CutsValuesOutOfTheDocument) {
