@@ -17,6 +17,7 @@ public:
     constexpr int getEnd() const { return end_; }
     constexpr bool isRange() const { return start_ != end_; }
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): the 0 is in the code that the compiler writes.
     auto operator<=>(const LayerSpec&) const = default;
 
 private:

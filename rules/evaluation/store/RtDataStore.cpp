@@ -81,7 +81,7 @@ void RtDataStore::setWert(const RtInternalIdentifier& identifier, std::string ko
     raiseMaxima(identifier);
     formUsbIndices_[form][identifier.getUsb()].insert(formIndex);
     prefixes_.addIdentifier(identifier);
-    values_.try_emplace(identifier, Wert{std::move(konvertiert), std::move(text)});
+    values_.insert({identifier, std::move(konvertiert), std::move(text)});
 }
 
 void RtDataStore::raiseMaxima(const RtInternalIdentifier& identifier) {
@@ -109,9 +109,8 @@ void RtDataStore::setIndexFieldDefaults() {
     }
 }
 
-const RtDataStore::Wert* RtDataStore::findWert(const RtInternalIdentifier& identifier) const {
-    return identifier.getSemanticIndexSpec().isEmpty() ? findIn(values_, identifier)
-                                                       : findIn(values_, resolve(identifier));
+const ValueTable::Entry* RtDataStore::findWert(const RtInternalIdentifier& identifier) const {
+    return identifier.getSemanticIndexSpec().isEmpty() ? values_.find(identifier) : values_.find(resolve(identifier));
 }
 
 bool RtDataStore::hasWert(const RtInternalIdentifier& identifier) const {
@@ -119,7 +118,7 @@ bool RtDataStore::hasWert(const RtInternalIdentifier& identifier) const {
 }
 
 const std::string& RtDataStore::getWertText(const RtInternalIdentifier& identifier) const {
-    const Wert* wert = findWert(identifier);
+    const ValueTable::Entry* wert = findWert(identifier);
     if (wert == nullptr) {
         return emptyText_;
     }
@@ -128,7 +127,7 @@ const std::string& RtDataStore::getWertText(const RtInternalIdentifier& identifi
 }
 
 const std::string& RtDataStore::getKonvertierterWert(const RtInternalIdentifier& identifier) const {
-    const Wert* wert = findWert(identifier);
+    const ValueTable::Entry* wert = findWert(identifier);
     return wert != nullptr ? wert->konvertiert : emptyText_;
 }
 

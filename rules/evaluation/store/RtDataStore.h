@@ -6,7 +6,6 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -17,6 +16,7 @@
 #include "rules/evaluation/store/RtIndexMapping.h"
 #include "rules/evaluation/store/RtIndexPrefixRegistry.h"
 #include "rules/evaluation/store/RtOccurrenceRegistry.h"
+#include "rules/evaluation/store/ValueTable.h"
 
 namespace sorvikrules_51_0 {
 
@@ -108,21 +108,17 @@ public:
     std::uint64_t getOpaqueWord() const { return opaqueWord_; }
 
 private:
-    struct Wert {
-        std::string konvertiert;
-        std::string text;
-    };
     using IdentifierSet = std::unordered_set<RtInternalIdentifier, RtInternalIdentifierHash>;
 
     void registerOccurrence(const RtInternalIdentifier& identifier);
     void raiseMaxima(const RtInternalIdentifier& identifier);
-    const Wert* findWert(const RtInternalIdentifier& identifier) const;
+    const ValueTable::Entry* findWert(const RtInternalIdentifier& identifier) const;
 
     const IMetaDataValidierung* meta_;
     const EvaluationContext* context_;
     const DarstellungsKontext* darstellung_;
 
-    std::unordered_map<RtInternalIdentifier, Wert, RtInternalIdentifierHash> values_;
+    ValueTable values_;
     const std::string emptyText_;
     IdentifierSet fields_;
     IdentifierSet containers_;

@@ -28,6 +28,18 @@ TEST(RtDataStore, KeepsTheFirstValueOfAnOccurrence) {
     EXPECT_EQ(daten.store.getWertText(absent) + daten.store.getKonvertierterWert(absent), "");
 }
 
+TEST(RtDataStore, ValuesStayInPlaceWhileItGrows) {
+    constexpr int COUNT = 5000;
+    TestStore daten({"Name@-2@1@1=Eva"});
+    const std::string& name = daten.store.getWertText(identifierOf("Name@-2@1@1"));
+    daten.addWerte(COUNT);
+    EXPECT_EQ(name, "Eva");
+    for (int n = 1; n <= COUNT; ++n) {
+        ASSERT_EQ(daten.store.getWertText({"Wert", {1, 1, n, 1}, INDEX_NONE}), std::to_string(n) + ",25");
+        ASSERT_FALSE(daten.store.hasWert({"Wert", {1, n, 1, 2}, INDEX_NONE}));
+    }
+}
+
 TEST(RtDataStore, ATargetReadsAColumnOfTheValueTable) {
     const TestStore daten({"Staat@-2@1@1=CH", "Anzahl@-2@1@1=1"});
     EXPECT_EQ(daten.store.getWertText(identifierOf("Staat@-2@1@1->Waehrung")), "CHF");
