@@ -33,7 +33,7 @@ void Callbacks::runFixation(const Element& fixation) {
     print2::PrintUtil_splitStringX(fixation.attributes.getStringOrEmpty("exportvariablen"), ", ", exportNames);
     print2::SimplyTypedMap parameters;
     for (const Element* parameter : fixation.childrenNamed("variable")) {
-        parameters.setStringVariable(parameter->require("varname"), expanded(*parameter, "varstringwert"));
+        parameters.setStringVariable(parameter->require("varname"), variables_->valueOf(*parameter).characters());
     }
 
     print2::SimplyTypedMap exports;
@@ -49,7 +49,7 @@ bool Callbacks::holds(const Element& condition) {
     print2::SimplyTypedMap parameters;
     for (const auto& [name, value] : condition.attributes.getStringVariables()) {
         budget_->spend(condition, name.size());
-        parameters.setStringVariable(name, expanded(condition, name));
+        parameters.setStringVariable(name, variables_->expand(condition, value).characters());
     }
 
     const std::string& className = condition.require("auswerten");
@@ -67,10 +67,6 @@ bool Callbacks::holds(const Element& condition) {
     const auto object = create<Condition>(*factory_, condition, className);
     object->setParameters(parameters);
     return object->evaluate(state_);
-}
-
-std::string Callbacks::expanded(const Element& element, std::string_view attribute) {
-    return variables_->expand(element, element.require(attribute)).characters();
 }
 
 }  // namespace quor::host

@@ -22,8 +22,6 @@ public:
     bool holds(const Element& condition);
 
 private:
-    std::string expanded(const Element& element, std::string_view attribute);
-
     const print2::ObjectFactory* factory_;
     print2::FormatState* state_;
     Variables* variables_;

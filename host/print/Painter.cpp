@@ -13,7 +13,7 @@ constexpr double PAPER_EDGE = 4;
 constexpr double COLUMN_GAP = 2;
 
 // As parts of the font size.
-constexpr double UNDERLINE_OFFSET = 0.14;
+constexpr double UNDERLINE_OFFSET = 0.28;
 constexpr double UNDERLINE_WIDTH = 0.05;
 
 /// How far one can go from `position` in steps of `step` and stay on a paper of that extent.

@@ -9,6 +9,8 @@ constexpr std::string_view PAGE_TOTAL = "haru.seitengesamt";
 
 /// How many variables may wait for each other at once; it bounds the recursion.
 constexpr std::size_t MAX_CHAIN = 64;
+/// The plug-in's classes read these values, and the budget does not see how often.
+constexpr std::size_t MAX_VALUE_SIZE = 16384;
 
 }  // namespace
 
@@ -34,7 +36,7 @@ void Variables::definePending(std::string_view name) {
     if (expanding_.size() > MAX_CHAIN) {
         definition.fail("Die Verweise auf die Variable " + inQuotes(name) + " sind zu tief verschachtelt");
     }
-    set(name, expand(definition, definition.require("varstringwert")));
+    set(name, valueOf(definition));
     expanding_.erase(name);
     pending_.erase(found);
 }
@@ -71,6 +73,14 @@ Text Variables::expand(const Element& element, std::string_view source) {
     }
     result.append(Text(source));
     return result;
+}
+
+Text Variables::valueOf(const Element& variable) {
+    Text value = expand(variable, variable.require("varstringwert"));
+    if (value.size() > MAX_VALUE_SIZE) {
+        variable.fail("Der Wert der Variablen " + inQuotes(variable.require("varname")) + " ist zu lang");
+    }
+    return value;
 }
 
 Text Variables::resolve(std::string_view name, bool escaped) {

@@ -32,6 +32,8 @@ public:
     Text get(std::string_view name) const;
     /// `source`, an attribute of `element`, with every "${name}" replaced.
     Text expand(const Element& element, std::string_view source);
+    /// The expanded value of a `variable` element.
+    Text valueOf(const Element& variable);
 
 private:
     Text resolve(std::string_view name, bool escaped);
