@@ -12,6 +12,7 @@ namespace {
 namespace bench = quor::bench;
 
 void fillStore(benchmark::State& state) {
+    bench::keepFreedMemory();
     for ([[maybe_unused]] auto _ : state) {
         test::TestStore daten;
         daten.addWerte(static_cast<int>(state.range(0)));

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <deque>
 #include <map>
+#include <memory_resource>
 #include <optional>
 #include <set>
 #include <span>
@@ -28,13 +29,14 @@ public:
 
 private:
     /// The prefixes form a tree. A node maps the next index to the number of its child; the root is node 0.
-    using Node = std::map<int, std::size_t>;
+    using Node = std::pmr::map<int, std::size_t>;
 
     std::size_t findOrAddChild(std::size_t node, int index) const;
     std::vector<std::size_t> nodesAtDepth(std::size_t depth) const;
     void addWildcardVariants(std::size_t position) const;
 
-    mutable std::deque<Node> nodes_ = std::deque<Node>(1);
+    std::pmr::monotonic_buffer_resource arena_;  ///< The tree only grows, so its many small parts are freed at once.
+    mutable std::pmr::deque<Node> nodes_ = std::pmr::deque<Node>(1, &arena_);
     mutable std::set<std::size_t> wildcardPositions_;
 };
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <memory_resource>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,8 @@ private:
     std::size_t wrap(std::size_t position) const { return position & (slots_.size() - 1); }
     void grow();
 
-    std::deque<Entry> entries_;
+    std::pmr::monotonic_buffer_resource arena_;
+    std::pmr::deque<Entry> entries_{&arena_};
     std::vector<Slot> slots_ = std::vector<Slot>(INITIAL_SLOTS);  ///< A power of two, at most half of them taken.
 };
 
