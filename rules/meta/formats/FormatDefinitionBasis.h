@@ -1,8 +1,9 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "rules/meta/api/IFormatDefinition.h"
 
@@ -23,7 +24,7 @@ protected:
     void setWert(std::string_view schluessel, boost::any wert);
 
 private:
-    std::map<std::string_view, boost::any> werte_;
+    std::vector<std::pair<std::string_view, boost::any>> werte_;  ///< A handful; of a repeated key the last counts.
 };
 
 /// The answer of `vergleiche` for anything that has a less-than.

@@ -50,7 +50,7 @@ MetaDatenartVZApp::MetaDatenartVZApp(const DatenartDeskriptor* deskriptor, const
             verzeichnis_->addFeld(*this, *feld);
         }
     }
-    verzeichnis_->schliesseAb(*this, deskriptor->a12dv);
+    verzeichnis_->schliesseAb(deskriptor->a12dv);
     setzeWerte(*deskriptor);
     setXMLReader(nullptr);
     setXMLWriter(nullptr);
@@ -99,7 +99,7 @@ const boost::any& MetaDatenartVZApp::getWert(std::string_view schluessel) const 
 
 boost::any MetaDatenartVZApp::getWertParams(std::string_view schluessel, const std::vector<boost::any>& params) const {
     if (schluessel == KEY_MetaFeld) {
-        return static_cast<const IMetaFeld*>(getFeld(nameParameter(params, "Feldpfad")));
+        return static_cast<const IMetaFeld*>(verzeichnis_->getFeld(nameParameter(params, "Feldpfad")));
     }
     if (schluessel == KEY_MetaContainer) {
         return getContainer(nameParameter(params, "Pfadname"));
@@ -135,10 +135,6 @@ void MetaDatenartVZApp::setXMLWriter(std::unique_ptr<const IXMLWriter> writer) {
 
 const IMetaContainer* MetaDatenartVZApp::getContainer(std::string_view pfad) const {
     return verzeichnis_->getContainer(pfad);
-}
-
-const MetaFeld* MetaDatenartVZApp::getFeld(std::string_view name) const {
-    return verzeichnis_->getFeld(name);
 }
 
 const MetaFeld* MetaDatenartVZApp::getFeldNachPfad(std::string_view pfad) const {

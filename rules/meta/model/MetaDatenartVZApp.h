@@ -51,8 +51,6 @@ public:
 
     /// Each look-up answers null when there is none.
     const IMetaContainer* getContainer(std::string_view pfad) const;
-    /// By path when the name begins with "/", else by unique name.
-    const MetaFeld* getFeld(std::string_view name) const;
     const MetaFeld* getFeldNachPfad(std::string_view pfad) const;
     const MetaFeld* getFeldNachUniqueName(std::string_view uniqueName) const;
     const MetaFeld* getFeldNachValidierung(int nummer) const;

@@ -1,5 +1,6 @@
 #include "rules/meta/model/MetaEntity.h"
 
+#include <unordered_map>
 #include <utility>
 
 #include "rules/meta/api/SchluesselNichtDefiniertException.h"
@@ -8,8 +9,23 @@
 
 namespace sorvikrules_51_0 {
 
+struct MetaEntity::Schluessel {
+    explicit Schluessel(std::span<const std::string_view> liste) : menge(liste.begin(), liste.end()) {
+        for (const std::string& text : menge) {
+            plaetze.emplace(text, plaetze.size());
+        }
+    }
+
+    SchluesselMenge menge;
+    std::unordered_map<std::string_view, std::size_t> plaetze;
+};
+
 MetaEntity::MetaEntity(std::span<const std::string_view> schluessel)
-    : schluessel_(std::make_shared<const SchluesselMenge>(schluessel.begin(), schluessel.end())) {}
+    : schluessel_(std::make_shared<const Schluessel>(schluessel)), werte_(schluessel_->menge.size()) {}
+
+const SchluesselMenge& MetaEntity::getSchluessel() const {
+    return schluessel_->menge;
+}
 
 const std::string& MetaEntity::getName() const {
     static const std::string name = "MetaEntity";
@@ -17,24 +33,19 @@ const std::string& MetaEntity::getName() const {
 }
 
 const boost::any& MetaEntity::getWert(std::string_view schluessel) const {
-    static const boost::any leer;
-    if (const auto eintrag = werte_.find(schluessel); eintrag != werte_.end()) {
-        return eintrag->second;
-    }
-    pruefeSchluessel(schluessel);
-    return leer;
+    return werte_[pruefeSchluessel(schluessel)];
 }
 
 void MetaEntity::setWert(std::string_view schluessel, boost::any wert) {
-    werte_.insert_or_assign(pruefeSchluessel(schluessel), std::move(wert));
+    werte_[pruefeSchluessel(schluessel)] = std::move(wert);
 }
 
-const std::string& MetaEntity::pruefeSchluessel(std::string_view schluessel) const {
-    const auto erlaubt = schluessel_->find(schluessel);
-    if (erlaubt == schluessel_->end()) {
+std::size_t MetaEntity::pruefeSchluessel(std::string_view schluessel) const {
+    const auto platz = schluessel_->plaetze.find(schluessel);
+    if (platz == schluessel_->plaetze.end()) {
         throw SchluesselNichtDefiniertException(schluessel, this);
     }
-    return *erlaubt;
+    return platz->second;
 }
 
 boost::any MetaEntity::getAnnotationWert(std::string_view schluessel, const std::vector<boost::any>& params) const {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <span>
 #include <string>
@@ -19,21 +18,23 @@ class MetaEntity : public IMetaEntity {
 public:
     explicit MetaEntity(std::span<const std::string_view> schluessel);
 
-    const SchluesselMenge& getSchluessel() const override { return *schluessel_; }
+    const SchluesselMenge& getSchluessel() const override;
     const std::string& getName() const override;
     const boost::any& getWert(std::string_view schluessel) const override;
 
     /// Throws `SchluesselNichtDefiniertException` for a key that is not allowed.
     void setWert(std::string_view schluessel, boost::any wert);
-    /// Answers the entity's own copy of an allowed key, and throws for any other.
-    const std::string& pruefeSchluessel(std::string_view schluessel) const;
+    /// Answers the place of an allowed key among the values, and throws for any other.
+    std::size_t pruefeSchluessel(std::string_view schluessel) const;
     /// Of the annotations under `schluessel`, the one that the only parameter names; empty when there is none.
     /// Throws `std::runtime_error` for other parameters.
     boost::any getAnnotationWert(std::string_view schluessel, const std::vector<boost::any>& params) const;
 
 private:
-    std::shared_ptr<const SchluesselMenge> schluessel_;
-    std::map<std::string_view, boost::any> werte_;
+    struct Schluessel;
+
+    std::shared_ptr<const Schluessel> schluessel_;
+    std::vector<boost::any> werte_;
 };
 
 }  // namespace sorvikrules_51_0

@@ -54,6 +54,7 @@ MetaFeld::MetaFeld(const MetaDatenartVZApp* app, const MetaFeldDefinition& defin
     }
     setzeRecordWerte();
     setzeAbweichendeFormatWerte();
+    setSbKzIndexFeld(nullptr);
     if (!annotationen.empty()) {
         entity_.setWert(KEY_Annotation, std::move(annotationen));
     }

@@ -30,9 +30,11 @@ public:
     /// Throws `std::invalid_argument` when the record yields no format.
     MetaFeld(const MetaDatenartVZApp* app, const MetaFeldDefinition& definition, Annotationen annotationen);
 
-    /// Completes the field once all containers and fields of `app` exist.
+    /// Completes the field once all containers of `app` exist.
     /// Throws `std::invalid_argument` when the SbKz data do not fit the field's levels.
     void initialisiereIndizes(const MetaDatenartVZApp* app);
+    /// The field that the record names in `indexFieldRequired4SbKzQuery`, which may be built after this one.
+    void setSbKzIndexFeld(const MetaFeld* indexFeld);
 
     const SchluesselMenge& getSchluessel() const override { return entity_.getSchluessel(); }
     const std::string& getName() const override { return name_; }

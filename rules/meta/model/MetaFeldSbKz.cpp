@@ -41,7 +41,10 @@ int ebeneVon(const MetaFeld& indexFeld) {
 void MetaFeld::initialisiereIndizes(const MetaDatenartVZApp* app) {
     berechneMaxIndices(app);
     erzeugeSbKzTabelle();
-    sbKzIndexFeld_ = app->getFeld(textOderLeer(definition_.indexFieldRequired4SbKzQuery));
+}
+
+void MetaFeld::setSbKzIndexFeld(const MetaFeld* indexFeld) {
+    sbKzIndexFeld_ = indexFeld;
     entity_.setWert(KEY_IndexFieldRequired4SbKzQuery, static_cast<const IMetaFeld*>(sbKzIndexFeld_));
 }
 

@@ -52,8 +52,9 @@ void MetaVerzeichnis::addFeld(const MetaDatenartVZApp& app, const MetaFeldDefini
     MetaContainer& eltern = getEltern(definition.pfad);
     Annotationen annotationen = leseAnnotationen(definition.annotationen);
     addAnnotationen(definition.pfad, annotationen);
-    const MetaFeld& feld = *felder_.emplace_back(std::make_unique<MetaFeld>(&app, definition, std::move(annotationen)));
+    MetaFeld& feld = *felder_.emplace_back(std::make_unique<MetaFeld>(&app, definition, std::move(annotationen)));
     eltern.addFeld(&feld);
+    feld.initialisiereIndizes(&app);
     felderNachValidierung_.try_emplace(definition.validierung, &feld);
     felderNachPfad_[feld.getPfadName()] = &feld;
     felderNachUniqueName_.try_emplace(feld.getUniqueName(), Gleichnamige{.erstes = &feld}).first->second.letztes =
@@ -67,12 +68,14 @@ void MetaVerzeichnis::addAnnotationen(std::string_view entity, const Annotatione
     }
 }
 
-void MetaVerzeichnis::schliesseAb(const MetaDatenartVZApp& app, bool a12dv) {
+void MetaVerzeichnis::schliesseAb(bool a12dv) {
     for (auto& [name, felder] : felderNachUniqueName_) {
         felder.eindeutiges = a12dv ? felder.letztes : getFeldNachPfad(felder.erstes->getPfadName());
     }
     for (const auto& feld : felder_) {
-        feld->initialisiereIndizes(&app);
+        if (const char* name = feld->getDefinition().indexFieldRequired4SbKzQuery) {
+            feld->setSbKzIndexFeld(getFeld(name));
+        }
     }
     for (MetaContainer* container : oberste_) {
         if (const std::string& pfad = container->getUSBIndexFeldName(); !pfad.empty()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -22,7 +23,7 @@ public:
     void addFeld(const MetaDatenartVZApp& app, const MetaFeldDefinition& definition);
     /// `entity` is a path, or empty for the data type itself.
     void addAnnotationen(std::string_view entity, const Annotationen& annotationen);
-    void schliesseAb(const MetaDatenartVZApp& app, bool a12dv);
+    void schliesseAb(bool a12dv);
 
     /// The first; null when there is none, as with all look-ups that answer a pointer.
     const MetaContainer* getContainer(std::string_view pfad) const;
@@ -48,7 +49,7 @@ public:
 private:
     /// The keys point into the entities.
     template <typename T>
-    using NachName = std::unordered_map<std::string_view, T>;
+    using NachName = std::pmr::unordered_map<std::string_view, T>;
 
     struct Gleichnamige {
         const MetaFeld* erstes = nullptr;
@@ -61,11 +62,15 @@ private:
     std::vector<std::unique_ptr<MetaContainer>> container_;
     std::vector<std::unique_ptr<MetaFeld>> felder_;
     std::vector<MetaContainer*> oberste_;
-    NachName<MetaContainer*> containerNachPfad_;
-    NachName<const MetaFeld*> felderNachPfad_;
-    NachName<Gleichnamige> felderNachUniqueName_;
-    std::unordered_map<int, const MetaFeld*> felderNachValidierung_;
-    NachName<int> maxUsb_;
+
+    /// Keeps the nodes of the indexes close together instead of strewn among the fields.
+    std::pmr::monotonic_buffer_resource indexSpeicher_;
+    NachName<MetaContainer*> containerNachPfad_{&indexSpeicher_};
+    NachName<const MetaFeld*> felderNachPfad_{&indexSpeicher_};
+    NachName<Gleichnamige> felderNachUniqueName_{&indexSpeicher_};
+    std::pmr::unordered_map<int, const MetaFeld*> felderNachValidierung_{&indexSpeicher_};
+    NachName<int> maxUsb_{&indexSpeicher_};
+
     std::unordered_map<std::string, Annotationen> annotierte_;
     std::vector<std::string> usbIndexFeldNamen_;
     bool hatIndexFelder_ = false;

@@ -80,10 +80,12 @@ TEST(MetaDatenartVZApp, LinksItsContainers) {
     EXPECT_THAT(wertAls<ContainerListe>(app, "ContainerListe"), ElementsAre(&z, &a));
     EXPECT_THAT(wertAls<ContainerListe>(z, "ContainerListe"), ElementsAre(&k));
     EXPECT_THAT(wertAls<FelderListe>(z, "FelderListe"), IsEmpty());
-    EXPECT_THAT(wertAls<FelderListe>(k, "FelderListe"),
-                ElementsAre(app.getFeld("A"), app.getFeld("B"), app.getFeld("C")));
-    EXPECT_THAT(*wertAls<const FelderListe*>(k, "IndexFields"), ElementsAre(app.getFeld("A"), app.getFeld("C")));
-    EXPECT_EQ(wertAls<const IMetaFeld*>(z, "USBIndexFeld"), app.getFeld("C"));
+    EXPECT_THAT(
+        wertAls<FelderListe>(k, "FelderListe"),
+        ElementsAre(app.getFeldNachUniqueName("A"), app.getFeldNachUniqueName("B"), app.getFeldNachUniqueName("C")));
+    EXPECT_THAT(*wertAls<const FelderListe*>(k, "IndexFields"),
+                ElementsAre(app.getFeldNachUniqueName("A"), app.getFeldNachUniqueName("C")));
+    EXPECT_EQ(wertAls<const IMetaFeld*>(z, "USBIndexFeld"), app.getFeldNachUniqueName("C"));
     EXPECT_EQ(wertAls<const IMetaFeld*>(a, "USBIndexFeld"), nullptr);
     EXPECT_EQ(wertAls<long>(z, "MaxUSB"), 3);
     EXPECT_TRUE(a.getWert("MaxUSB").empty());
@@ -91,7 +93,7 @@ TEST(MetaDatenartVZApp, LinksItsContainers) {
     // A container without a highest index is a level of its children, but not of its fields.
     EXPECT_TRUE(z.getWert("MaxIndex").empty());
     EXPECT_THAT(wertAls<std::vector<long>>(k, "MaxIndices"), ElementsAre(0, 5));
-    EXPECT_THAT(app.getFeld("A")->getMaxIndices(), ElementsAre(5, 1));
+    EXPECT_THAT(app.getFeldNachUniqueName("A")->getMaxIndices(), ElementsAre(5, 1));
 }
 
 TEST(MetaDatenartVZApp, CollectsAnnotations) {
@@ -106,7 +108,7 @@ TEST(MetaDatenartVZApp, CollectsAnnotations) {
     EXPECT_TRUE(app.getWertParams("ALL_AnnotatedEntities", {"X"s}).empty());
     EXPECT_EQ(frage<std::string>(app, "Annotation", "Leer"), "");
     EXPECT_EQ(boost::any_cast<std::string>(app.getContainer("/F")->getWertParams("Annotation", {"K"s})), "2");
-    EXPECT_EQ(boost::any_cast<std::string>(app.getFeld("A")->getWertParams("Annotation", {"K"s})), "1");
+    EXPECT_EQ(boost::any_cast<std::string>(app.getFeldNachUniqueName("A")->getWertParams("Annotation", {"K"s})), "1");
 }
 
 TEST(MetaDatenartVZApp, KeepsEveryEntityWhenNamesRepeat) {
@@ -126,8 +128,8 @@ TEST(MetaDatenartVZApp, KeepsEveryEntityWhenNamesRepeat) {
         const auto& felder = wertAls<FelderListe>(*oberste[0], "FelderListe");
         ASSERT_EQ(felder.size(), 3U);
         EXPECT_EQ(app.getFeldNachValidierung(0), felder[0]);
-        EXPECT_EQ(app.getFeld("U"), felder[1]);
-        EXPECT_EQ(app.getFeld("/F/B"), felder[2]);
+        EXPECT_EQ(app.getFeldNachUniqueName("U"), felder[1]);
+        EXPECT_EQ(app.getFeldNachPfad("/F/B"), felder[2]);
         EXPECT_EQ(frage<const IMetaFeld*>(app, "MetaFeldEindeutig", "U"), felder[a12dv ? 1 : 0]);
         EXPECT_EQ(app.getFormatDefinition("U")->getTyp(), FORMAT_ZAHL);
         EXPECT_EQ(datenart.meta().getMaxZeile("U"), 7);
