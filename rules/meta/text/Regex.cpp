@@ -58,6 +58,8 @@ bool match(const pcre2_code* code, std::string_view subject, std::size_t offset,
 
 void Regex::FreeCode::operator()(pcre2_code* code) const {
     pcre2_code_free(code);
+    // PCRE2 keeps its last block of executable memory, which is lost when it is unloaded together with a plug-in.
+    pcre2_jit_free_unused_memory(nullptr);
 }
 
 Regex::Regex(const std::string& pattern, int options) : code_(compile(pattern, options)) {}
