@@ -35,6 +35,8 @@ public:
     const char* c_str() const { return text_.c_str(); }
     /// Byte by byte: case and a trailing separator matter.
     bool operator==(const FilePath& other) const = default;
+    /// The text is taken as it is, so one with a "/" equals no path.
+    bool operator==(const char* text) const { return text_ == (text != nullptr ? text : ""); }
 
     /// Appends without a separator.
     FilePath& append(const FilePath& other);

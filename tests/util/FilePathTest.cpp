@@ -23,7 +23,8 @@ TEST(FilePath, NormalisesWhateverEnters) {
 
 TEST(FilePath, JoinsWithOneSeparatorAndRemovesNone) {
     const struct {
-        const char *left, *right, *joined;
+        const char *left, *right;
+        FilePath joined;
     } cases[] = {
         {"a", "b", "a/b"}, {"a/", "b", "a/b"}, {"a", "/b", "a/b"}, {"a/", "/b", "a//b"}, {"", "b", "b"}, {"a", "", "a"},
     };
@@ -31,13 +32,13 @@ TEST(FilePath, JoinsWithOneSeparatorAndRemovesNone) {
         EXPECT_EQ(FilePath(c.left) / c.right, c.joined);
     }
     FilePath path("a");
-    EXPECT_EQ(path.appendComponent(path), "a/a");
+    EXPECT_EQ(path.appendComponent(path), "a\\a");
+    EXPECT_NE(path, "a/a");
 }
 
 TEST(FilePath, TakesAPathApart) {
     const struct {
-        FilePath path;
-        const char *directory, *name, *extension, *parent;
+        FilePath path, directory, name, extension, parent;
     } cases[] = {
         {"", "", "", "", ""},
         {"name.", "", "name", ".", ""},
@@ -72,7 +73,8 @@ TEST(FilePath, TakesAPathApart) {
 
 TEST(FilePath, ReplacesTheExtension) {
     const struct {
-        const char *path, *extension, *result;
+        const char *path, *extension;
+        FilePath result;
     } cases[] = {
         {"a/b.txt", "pdf", "a/b.pdf"}, {"a/b.txt", "", "a/b"}, {"a.b/c", ".x", "a.b/c.x"},
         {"a/.rc", "x", "a/.rc.x"},     {"..", "", ".."},
@@ -83,8 +85,8 @@ TEST(FilePath, ReplacesTheExtension) {
 }
 
 TEST(FilePath, RemovesOneLeadingSeparator) {
-    EXPECT_EQ(FilePath("//a/").removeLeadingSeparator(), "/a/");
-    EXPECT_EQ(FilePath("a/").removeLeadingSeparator(), "a/");
+    EXPECT_EQ(FilePath("//a/").removeLeadingSeparator(), R"(\a\)");
+    EXPECT_EQ(FilePath("a/").removeLeadingSeparator(), R"(a\)");
 }
 
 TEST(FilePath, KnowsItsKind) {

@@ -92,7 +92,7 @@ TEST_F(FileSystem, ConvertsPathsInTheFileApiCodePage) {
 
 TEST_F(FileSystem, KnowsTheSpecialDirectories) {
     const platform::test::ScopedVariable variable("TMPDIR", "/var/scratch");
-    EXPECT_EQ(FilePath(FilePath::TEMP_DIRECTORY), "/var/scratch/");
+    EXPECT_EQ(FilePath(FilePath::TEMP_DIRECTORY), FilePath("/var/scratch/"));
     EXPECT_EQ(FilePath(FilePath::CURRENT_DIRECTORY), here_);
     EXPECT_EQ(FilePath(2), "");
 }
