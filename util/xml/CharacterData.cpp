@@ -1,14 +1,12 @@
 #include "util/xml/CharacterData.h"
 
 #include <algorithm>
-#include <array>
 
+#include "util/CaseMapping.h"
 #include "util/xml/XmlText.h"
 
 namespace quor::util::xml {
 namespace {
-
-constexpr std::array<std::string_view, 5> PREDEFINED_ENTITIES{"amp", "apos", "gt", "lt", "quot"};
 
 bool skipPrefix(std::string_view& rest, std::string_view prefix) {
     const bool found = rest.starts_with(prefix);
@@ -43,10 +41,9 @@ void skipTag(std::string_view& rest) {
     }
 }
 
-/// A document with an external DTD may name other entities; the parser skips them.
+/// A document with an external DTD may name other entities; the parser skips them, "&LT;" too.
 std::string resolveReference(std::string_view name) {
-    if (!name.starts_with('#') &&
-        std::find(PREDEFINED_ENTITIES.begin(), PREDEFINED_ENTITIES.end(), name) == PREDEFINED_ENTITIES.end()) {
+    if (!name.starts_with('#') && name != toLower(name)) {
         return {};
     }
     const std::string reference = '&' + std::string(name) + ';';

@@ -17,6 +17,17 @@ public:
     void entityDecl(const xercesc::DTDEntityDecl& declaration, bool isParameter, bool /*ignored*/) override {
         SAX2XMLReaderImpl::entityDecl(declaration, isParameter, false);
     }
+
+    /// Leaves out the attributes that a DOCTYPE adds by default, which come last. They stand nowhere in the element,
+    /// and a long namespace declaration among them would be handed out again for every element.
+    void startElement(const xercesc::XMLElementDecl& element, unsigned uriId, const XMLCh* prefix,
+                      const xercesc::RefVectorOf<xercesc::XMLAttr>& attributes, XMLSize_t count, bool isEmpty,
+                      bool isRoot) override {
+        while (count > 0 && !attributes.elementAt(count - 1)->getSpecified()) {
+            --count;
+        }
+        SAX2XMLReaderImpl::startElement(element, uriId, prefix, attributes, count, isEmpty, isRoot);
+    }
 };
 
 }  // namespace

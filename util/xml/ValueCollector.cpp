@@ -65,7 +65,7 @@ bool ValueCollector::isInterestedIn(std::string_view name) const {
                        [&](const MatchNode& node) { return node.path.mayContinueWith(name); });
 }
 
-bool ValueCollector::collect(ValueSlice value, ValueSlice outerValue, const NamespaceMap& namespaces) {
+bool ValueCollector::collect(ValueSlice value, ValueSlice outerValue, const SharedNamespaces& namespaces) {
     return collectMatches(root_, {value, outerValue, namespaces}) && isComplete();
 }
 

@@ -24,7 +24,7 @@ public:
     bool isInterestedIn(std::string_view name) const;
 
     /// Offers the value at the current path. Answers true when it was the last one that any query wants.
-    bool collect(ValueSlice value, ValueSlice outerValue, const NamespaceMap& namespaces);
+    bool collect(ValueSlice value, ValueSlice outerValue, const SharedNamespaces& namespaces);
 
     /// One row for each first-level query; none when nothing has matched.
     std::vector<XmlResultSet::Row> takeRows();
@@ -43,7 +43,7 @@ private:
     struct Value {
         ValueSlice content;
         ValueSlice outer;
-        const NamespaceMap& namespaces;
+        const SharedNamespaces& namespaces;
     };
 
     void addChildren(MatchNode& node);

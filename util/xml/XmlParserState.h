@@ -39,8 +39,8 @@ struct XmlParserState {
     bool continuable = true;
     /// A call has ended with an error or an exception, which the parser cannot continue from.
     bool failed = false;
-    /// The declarations of each open element, and on top those collected for the next start tag.
-    std::vector<NamespaceMap> namespaceMaps = std::vector<NamespaceMap>(1);
+    /// The declarations of each open element, and on top those collected for the next start tag; null for none.
+    std::vector<std::shared_ptr<NamespaceMap>> namespaceMaps{nullptr};
 };
 
 inline std::unique_ptr<XmlParserState> createParserState() {

@@ -15,6 +15,8 @@ namespace quor::util::xml {
 // Calls that share no parse state may run on several threads at once.
 //
 // Nothing outside the buffer is ever opened, and a document that declares an entity is refused.
+// Xerces-C keeps every distinct name, and its time grows with the square of the nesting depth and with the number of
+// elements times the attributes that a DOCTYPE declares for them: a crafted megabyte can take minutes.
 //
 //     XmlQuery root = XmlQuery::root();
 //     const std::size_t id = root.addQuery({"/a/b[1]/@id", 1});

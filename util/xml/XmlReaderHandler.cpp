@@ -1,6 +1,7 @@
 #include "util/xml/XmlReaderHandler.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include <xercesc/sax/SAXParseException.hpp>
@@ -106,11 +107,16 @@ void XmlReaderHandler::endElement(const XMLCh* /*uri*/, const XMLCh* /*localName
 }
 
 void XmlReaderHandler::startPrefixMapping(const XMLCh* prefix, const XMLCh* uri) {
-    state_.namespaceMaps.back()[toUtf8(prefix)] = toUtf8(uri);
+    std::shared_ptr<NamespaceMap>& namespaces = state_.namespaceMaps.back();
+    if (!namespaces) {
+        namespaces = std::make_shared<NamespaceMap>();
+    }
+    (*namespaces)[toUtf8(prefix)] = toUtf8(uri);
 }
 
-void XmlReaderHandler::endPrefixMapping(const XMLCh* prefix) {
-    state_.namespaceMaps.back().erase(toUtf8(prefix));
+void XmlReaderHandler::endPrefixMapping(const XMLCh* /*prefix*/) {
+    // The declarations of a tag all end together, and recorded values keep the map as it is.
+    state_.namespaceMaps.back().reset();
 }
 
 void XmlReaderHandler::fatalError(const xercesc::SAXParseException& error) {
@@ -150,8 +156,7 @@ void XmlReaderHandler::enter(const XPathStep& step, const ElementStart& start) {
 }
 
 void XmlReaderHandler::collectAttributes(ValueSlice startTag, const xercesc::Attributes& attributes) {
-    // The parser lists the attributes in the order of the tag, and after them those that a DOCTYPE adds by default.
-    // The latter stand nowhere in the element and have no value.
+    // The parser lists the attributes in the order of the tag. Only an encoding unlike ASCII can hide their quotes.
     for (XMLSize_t i = 0, count = attributes.getLength(); i < count && !stopped_; ++i) {
         const std::optional<ValueSlice> value = takeAttributeValue(startTag);
         if (!value) {

@@ -91,6 +91,14 @@ bool XmlResultSet::getOuterValue(std::size_t row, std::size_t n, const char*& da
     return handOut(rowAt(row).outerValues, n, data, length);
 }
 
+std::vector<NamespaceMap> XmlResultSet::getNamespaces(std::size_t row) const {
+    std::vector<NamespaceMap> maps;
+    for (const SharedNamespaces& namespaces : rowAt(row).namespaces) {
+        maps.push_back(namespaces ? *namespaces : NamespaceMap());
+    }
+    return maps;
+}
+
 XmlResultSet XmlResultSet::getSubResult(std::size_t row) const {
     const auto& sets = rowAt(row).subResultSets;
     if (sets.empty()) {

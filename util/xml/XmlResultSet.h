@@ -16,6 +16,8 @@ namespace quor::util::xml {
 using ValueSlice = std::string_view;
 /// Prefix to URI; the default namespace has the empty prefix.
 using NamespaceMap = std::map<std::string, std::string>;
+/// The declarations of one start tag, which all its values share; null when it has none.
+using SharedNamespaces = std::shared_ptr<const NamespaceMap>;
 
 /// The answers of one read, a row for each query. It never changes, so any thread may read it.
 ///
@@ -31,7 +33,7 @@ public:
         std::shared_ptr<const std::string> xpath;
         std::vector<ValueSlice> values;
         /// For each value, the declarations on the start tag that carries it.
-        std::vector<NamespaceMap> namespaces;
+        std::vector<SharedNamespaces> namespaces;
         /// The XPath texts that the nested rows share.
         std::vector<std::shared_ptr<const std::string>> subQueryNames;
         /// For each value, the rows of the nested queries.
@@ -71,7 +73,7 @@ public:
     bool getRawValue(std::size_t row, const char*& data, std::size_t& length) const;
     std::vector<ValueSlice> getRawValues(std::size_t row) const { return rowAt(row).values; }
     bool getOuterValue(std::size_t row, std::size_t n, const char*& data, std::size_t& length) const;
-    std::vector<NamespaceMap> getNamespaces(std::size_t row) const { return rowAt(row).namespaces; }
+    std::vector<NamespaceMap> getNamespaces(std::size_t row) const;
     /// The answers of the nested queries for the first value; `NO_RESULTS` when there are none.
     XmlResultSet getSubResult(std::size_t row) const;
     std::vector<XmlResultSet> getSubResults(std::size_t row) const;

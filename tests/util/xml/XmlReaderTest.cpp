@@ -106,6 +106,15 @@ TEST_F(XmlReader, AnswersByRowAndByText) {
         testing::Throws<XmlResultSet::ParseException>(testing::Field(&XmlResultSet::ParseException::xpath, "/r")));
 }
 
+TEST_F(XmlReader, KeepsTheNamespacesWrittenInTheTagOfEachValue) {
+    const char* document =
+        "<!DOCTYPE r [<!ATTLIST x xmlns:d CDATA 'default'>]>"
+        "<r><y xmlns:y='passed over'/><x xmlns:p='1' xmlns='2' p:a='' d:a=''><x xmlns:p='3'/></x><x a=''/></r>";
+    const NamespaceMap first{{"p", "1"}, {"", "2"}};
+    EXPECT_THAT(read(document, {"/r/x/@a", ALL}).getNamespaces(0), ElementsAre(first, first, IsEmpty()));
+    EXPECT_THAT(read(document, {"//x", ALL}).getNamespaces(0), ElementsAre(NamespaceMap{{"p", "3"}}, first, IsEmpty()));
+}
+
 TEST_F(XmlReader, NestedQueriesGetOneSetPerValue) {
     const auto nestedValues = [](std::int64_t limit, std::string_view document) {
         XmlQuery parent("/r/p", limit);
