@@ -1,7 +1,5 @@
 #include "rules/evaluation/controller/NumberCombiner.h"
 
-#include "rules/meta/formats/FormatDefinitionZahl.h"
-
 namespace sorvikrules_51_0::NumberCombiner {
 
 KivRationalNumber NumberCombiner::result(bool uncertain) const {
@@ -39,8 +37,7 @@ KivRationalNumber MinWertCombiner::combine(const KivRationalNumber& value) const
 }
 
 bool SummeCombiner::missingMayDecrease(const IFormatDefinition* format) const {
-    const auto* zahl = dynamic_cast<const FormatDefinitionZahl*>(format);
-    return zahl == nullptr || zahl->isNegativErlaubt();
+    return mayBeNegative(format);
 }
 
 }  // namespace sorvikrules_51_0::NumberCombiner
