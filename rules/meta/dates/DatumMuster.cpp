@@ -169,4 +169,8 @@ bool hatTagUndMonatOhneJahr(std::string_view muster) {
     return !DatumsTeil::JAHR.istIn(muster) && DatumsTeil::TAG.istIn(muster) && DatumsTeil::MONAT.istIn(muster);
 }
 
+int laengeOhneApostrophe(std::string_view muster) {
+    return static_cast<int>(std::count_if(muster.begin(), muster.end(), [](char c) { return c != '\''; }));
+}
+
 }  // namespace sorvikrules_51_0

@@ -35,5 +35,7 @@ std::string formatiereDatum(const boost::posix_time::ptime& zeitpunkt, std::stri
 /// The first character that is none of d, M and y, as a view into the pattern; empty when there is none.
 std::string_view ersterTrenner(std::string_view muster);
 bool hatTagUndMonatOhneJahr(std::string_view muster);
+/// The apostrophes of "'T'" take no room in a value.
+int laengeOhneApostrophe(std::string_view muster);
 
 }  // namespace sorvikrules_51_0

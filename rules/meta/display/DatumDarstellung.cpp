@@ -59,10 +59,6 @@ std::optional<std::string> konvertiere(std::string_view wert, std::string_view v
     return ziel.getWert();
 }
 
-int laengeOhneApostrophe(std::string_view muster) {
-    return static_cast<int>(std::count_if(muster.begin(), muster.end(), [](char c) { return c != '\''; }));
-}
-
 /// How much longer a value can be than its pattern, because a lone letter may stand for two digits.
 int zweiteZiffern(std::string_view muster, const DatumsTeil& teil) {
     if (muster.find(std::string(2, teil.getBuchstabe())) != std::string_view::npos) {

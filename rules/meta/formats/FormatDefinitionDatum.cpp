@@ -1,6 +1,5 @@
 #include "rules/meta/formats/FormatDefinitionDatum.h"
 
-#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -8,6 +7,7 @@
 #include "rules/meta/api/IMetaDataValidierung.h"
 #include "rules/meta/api/MetaSchluessel.h"
 #include "rules/meta/check/Fehlermeldung.h"
+#include "rules/meta/dates/DatumMuster.h"
 #include "rules/meta/dates/DatumText.h"
 #include "rules/meta/dates/TeilbekanntesDatum.h"
 #include "rules/meta/display/DarstellungsKontext.h"
@@ -21,10 +21,6 @@ namespace {
 /// The Julian day number of 16 October 1583.
 constexpr unsigned ERSTER_ERLAUBTER_TAG = 2299527;
 constexpr int ERSTES_JAHR_DER_ZUSATZPRUEFUNG = 1900;
-
-int laengeOhneApostrophe(std::string_view muster) {
-    return static_cast<int>(std::count_if(muster.begin(), muster.end(), [](char c) { return c != '\''; }));
-}
 
 }  // namespace
 
