@@ -2,6 +2,7 @@
 
 #include "comp/quorkiv2/print/AbortPrintException.h"
 #include "comp/quorkiv2/print/PrintDaten.h"
+#include "quorapi/print/DataSetServiceQuorDataImpl.h"
 #include "tests/support/host/FakeHost.h"
 #include "tests/support/rules/Beispiel.h"
 
@@ -114,6 +115,17 @@ TEST_F(PrintDatenTest, FindsTheFirstOccurrenceOfAFieldByName) {
     EXPECT_THAT([&] { daten.getWertByName("X"); },
                 testing::ThrowsMessage<print2::AbortPrintException>(
                     "Feld \"X\" ist nicht in Daten vorhanden oder ist nicht eindeutig."));
+}
+
+TEST_F(PrintDatenTest, GivesTheEnginesDataSetServiceTheFieldsThatHaveAValue) {
+    set({"/Haupt/Betrag", {1, 1}}, "1,50");
+    PrintDaten daten = printDaten(&provider);
+    const print2::DataSetServiceQuorDataImpl service(&daten);
+    print2::BaseIntrusivePtr<print2::DataField> field;
+    EXPECT_FALSE(service.getDataField("X", field));
+    EXPECT_FALSE(service.getDataField("/Haupt/Datum", field));
+    ASSERT_TRUE(service.getDataField("/Haupt/Betrag", field));
+    EXPECT_EQ(field->getText(), "1,50");
 }
 
 TEST_F(PrintDatenTest, ReindexesTheBlockOnlyWithMetaData) {
