@@ -24,7 +24,8 @@ if(NOT (CMAKE_CXX_COMPILER_ID MATCHES Clang AND CMAKE_CXX_FLAGS MATCHES -fsaniti
 endif()
 
 # Programs find our shared libraries relative to themselves, in the build tree as in an installed one.
-set(CMAKE_BUILD_RPATH_USE_ORIGIN ON)
+# One search path for both also spares the padding that CMake would add: the loader reads it as the current directory.
+set(CMAKE_BUILD_WITH_INSTALL_RPATH ON)
 set(CMAKE_INSTALL_RPATH "$ORIGIN" "$ORIGIN/../lib")
 
 # Includes are written from the root; generated headers live below "generated".

@@ -25,12 +25,12 @@ std::uint32_t DataProcessingInfo::getAllowMultipleData(const iface::ProcessingIn
 }
 
 char DataProcessingInfo::getValidReceiver() const {
-    const std::string* value = findInfo(infos_, "validReceiver");
+    const std::string* value = findInfo(getInfosConst(), "validReceiver");
     return value != nullptr && !value->empty() ? value->front() : DEFAULT_RECEIVER;
 }
 
 std::uint32_t DataProcessingInfo::getUnsignedInfo(std::string_view key, bool& found) const {
-    const std::string* value = findInfo(infos_, key);
+    const std::string* value = findInfo(getInfosConst(), key);
     found = value != nullptr;
     try {
         return found ? util::toUInt(*value) : 0;

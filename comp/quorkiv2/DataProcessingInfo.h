@@ -18,13 +18,15 @@ public:
     static constexpr std::uint32_t UNLIMITED = std::numeric_limits<std::uint32_t>::max();
 
     explicit DataProcessingInfo(iface::ProcessingInfos infos) : infos_(std::move(infos)) {}
+    virtual ~DataProcessingInfo() = default;
 
-    iface::ProcessingInfos& getInfos() { return infos_; }
-    const iface::ProcessingInfos& getInfosConst() const { return infos_; }
+    virtual iface::ProcessingInfos& getInfos() { return infos_; }
+    /// What all look-ups read.
+    virtual const iface::ProcessingInfos& getInfosConst() const { return infos_; }
 
     /// The most Nutzdatenbloecke that a request may have; 1 without the key.
     /// Throws `boost::bad_lexical_cast` for a value that is no unsigned 32-bit number.
-    std::uint32_t getAllowMultipleData() const { return getAllowMultipleData(infos_); }
+    std::uint32_t getAllowMultipleData() const { return getAllowMultipleData(getInfosConst()); }
     static std::uint32_t getAllowMultipleData(const iface::ProcessingInfos& infos);
     /// The letter that selects the receiver rule; 'F' when none is given.
     char getValidReceiver() const;

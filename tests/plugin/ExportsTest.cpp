@@ -1,4 +1,5 @@
-#include <cstdio>
+#include <iterator>
+#include <sstream>
 
 #include <gmock/gmock.h>
 
@@ -9,11 +10,13 @@
 #include "quorapi/plugin/ISelectListService.h"
 #include "quorapi/plugin/ISorvikDataProcessingService.h"
 #include "tests/support/host/FakeHost.h"
+#include "tests/support/platform/Command.h"
 
 namespace quor::zahlstellenblatt {
 namespace {
 
 using namespace plugin2::iface;
+using platform::test::runCommand;
 using testing::ElementsAre;
 
 constexpr const char* INFO_EXPORT = "quor_plugin_get_processinginformation_service";
@@ -21,26 +24,13 @@ constexpr const char* PROCESSING_EXPORT = "quor_plugin_get_sorvikdataprocessing_
 constexpr const char* SELECT_LIST_EXPORT = "quor_plugin_get_selectlistservice_zahlstellenblatt";
 constexpr const char* RESOLVER_EXPORT = "quor_plugin_get_schema_resolver_service_signatur";
 
-std::vector<std::string> linesOf(const std::string& command) {
-    const std::unique_ptr<FILE, int (*)(FILE*)> output(popen(command.c_str(), "r"), pclose);
-    std::vector<std::string> lines(1);
-    for (int c = 0; output && (c = std::fgetc(output.get())) != EOF;) {
-        if (c == '\n') {
-            lines.emplace_back();
-        } else {
-            lines.back() += static_cast<char>(c);
-        }
-    }
-    lines.pop_back();
-    return lines;
-}
-
 TEST(Exports, AreExactlySixFunctionsOfALibraryThatCarriesTheRulesRuntime) {
-    EXPECT_THAT(linesOf("nm -D --defined-only -j '" QUOR_PLUGIN_FILE "'"),
+    std::istringstream symbols(runCommand({"nm", "--dynamic", "--defined-only", "-j", QUOR_PLUGIN_FILE}).output);
+    EXPECT_THAT(std::vector(std::istream_iterator<std::string>(symbols), {}),
                 testing::UnorderedElementsAre("quor_plugin2_initialize", INFO_EXPORT, PROCESSING_EXPORT,
                                               SELECT_LIST_EXPORT, RESOLVER_EXPORT, "quor_plugin_get_types"));
-    EXPECT_THAT(linesOf("nm -C --defined-only -j '" QUOR_PLUGIN_FILE "'"),
-                testing::Contains(testing::HasSubstr("sorvikrules_51_0::MetaDatenartVZApp::getWertParams")));
+    const std::string all = runCommand({"nm", "--demangle", "--defined-only", QUOR_PLUGIN_FILE}).output;
+    EXPECT_NE(all.find("sorvikrules_51_0::MetaDatenartVZApp::getWertParams"), std::string::npos);
 }
 
 TEST(Exports, RegisterTheVersionsAndFourServicesInOrder) {

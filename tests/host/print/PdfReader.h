@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -8,30 +7,15 @@
 #include <gtest/gtest.h>
 
 #include "host/print/Geometry.h"
+#include "tests/support/platform/Command.h"
 #include "util/StringReplace.h"
 
 namespace quor::host::test {
 
+using platform::test::CommandResult;
+using platform::test::runCommand;
+
 // PDF files as programs other than ours read them.
-
-struct CommandResult {
-    bool succeeded;
-    /// Standard output and standard error together.
-    std::string output;
-};
-
-inline CommandResult runCommand(const std::vector<std::string>& words) {
-    std::string line;
-    for (const std::string& word : words) {
-        line += '\'' + util::replaceAll(word, "'", R"('\'')") + "' ";
-    }
-    FILE* pipe = popen((line + "2>&1").c_str(), "r");
-    std::string output;
-    for (int c = std::fgetc(pipe); c != EOF; c = std::fgetc(pipe)) {
-        output += static_cast<char>(c);
-    }
-    return {pclose(pipe) == 0, output};
-}
 
 /// The text in the order of drawing, with a form feed behind each page. Expects the file to be sound.
 inline std::string readPdfText(const std::string& file) {

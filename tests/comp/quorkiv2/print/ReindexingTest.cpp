@@ -3,6 +3,7 @@
 
 #include "comp/quorkiv2/IdentifierText.h"
 #include "comp/quorkiv2/print/Reindexing.h"
+#include "tests/support/host/FakeHost.h"
 #include "tests/support/rules/Beispiel.h"
 
 namespace quor::kiv2 {
@@ -106,6 +107,26 @@ TEST_F(ReindexingTest, WithoutIndexedContainersNothingChanges) {
     set({"/F/Wert", {3, 1}, 5}, "a");
     reindexBlock(block, TestDatenart({.container = {{.pfad = "/F"}}, .felder = {feld("/F/Wert", &TEXT)}}).app());
     EXPECT_THAT(werteOf("Wert"), ElementsAre("31@5=a"));
+}
+
+TEST_F(ReindexingTest, MissingContainersAreLoggedAndSkipped) {
+    struct Incomplete : rules::IMetaDatenartVZApp {
+        const rules::IMetaDatenartVZApp& real = beispiel().app();
+        boost::any containers = std::vector<const rules::IMetaContainer*>{
+            boost::any_cast<const rules::IMetaContainer*>(real.getWertParams("MetaContainer", {std::string("/Haupt")})),
+            nullptr};
+
+        const rules::SchluesselMenge& getSchluessel() const override { return real.getSchluessel(); }
+        const std::string& getName() const override { return real.getName(); }
+        const boost::any& getWert(std::string_view) const override { return containers; }
+        boost::any getWertParams(std::string_view schluessel, const std::vector<boost::any>&) const override {
+            return real.getWertParams(schluessel, {std::string("/Fehlt")});
+        }
+    };
+    const test::FakeHost host;
+    reindexBlock(block, Incomplete());
+    EXPECT_THAT(host.lines(), ElementsAre("4: Unerwarteter Fehler: MetaContainer für Kontext /Haupt ist NULL.",
+                                          "4: Unerwarteter Fehler: MetaContainer[1] ist NULL."));
 }
 
 TEST_F(ReindexingTest, DataThatCannotBePlacedThrowAndStayWhereTheyWere) {
