@@ -1,6 +1,7 @@
 // How `RuntimeController` finds repetitions with the same key.
 
 #include <algorithm>
+#include <iterator>
 #include <tuple>
 #include <utility>
 
@@ -17,24 +18,35 @@ struct Repetition {
     RepetitionNotUniqueErrorCache::Path path;
 };
 
-bool collide(const RepetitionKey& a, const RepetitionKey& b) {
-    return vergleicheWiederholungsSchluessel(a, b) != ValidType::INVALID;
-}
+/// Sorting puts equal keys side by side, so that no key is compared with all others. The hashes decide most of the
+/// order without a look at the keys, which lie all over the memory.
+void addEqualKeys(const std::vector<Repetition>& repetitions, RepetitionNotUniqueErrorCache& cache) {
+    struct Entry {
+        std::size_t hash;
+        const Repetition* repetition;
+    };
+    const auto before = [](const Entry& a, const Entry& b) {
+        const RepetitionKey& x = a.repetition->key;
+        const RepetitionKey& y = b.repetition->key;
+        return a.hash != b.hash ? a.hash < b.hash : std::tie(x.texts, x.numbers) < std::tie(y.texts, y.numbers);
+    };
+    std::vector<Entry> entries;
+    entries.reserve(repetitions.size());
+    for (const Repetition& repetition : repetitions) {
+        entries.push_back({hashRepetitionKey(repetition.key), &repetition});
+    }
+    std::sort(entries.begin(), entries.end(), before);
 
-/// Sorting puts equal keys side by side, so that no key is compared with all others.
-void addEqualKeys(std::vector<Repetition> repetitions, RepetitionNotUniqueErrorCache& cache) {
-    std::sort(repetitions.begin(), repetitions.end(), [](const Repetition& a, const Repetition& b) {
-        return std::tie(a.key.texts, a.key.numbers) < std::tie(b.key.texts, b.key.numbers);
-    });
-    for (auto next = repetitions.begin(); next != repetitions.end();) {
-        const RepetitionKey& key = next->key;
-        std::vector<RepetitionNotUniqueErrorCache::Path> group;
-        do {
-            group.push_back(std::move(next->path));
-        } while (++next != repetitions.end() && collide(key, next->key));
-        if (group.size() > 1) {
-            cache.addCollisions(std::move(group));
+    for (auto first = entries.begin(); first != entries.end();) {
+        const auto end =
+            std::find_if(first + 1, entries.end(), [&](const Entry& entry) { return before(*first, entry); });
+        if (end - first > 1) {
+            std::vector<RepetitionNotUniqueErrorCache::Path> paths;
+            std::transform(first, end, std::back_inserter(paths),
+                           [](const Entry& entry) { return entry.repetition->path; });
+            cache.addCollisions(std::move(paths));
         }
+        first = end;
     }
 }
 
@@ -82,11 +94,12 @@ void RuntimeController::collectNotUniqueRepetitions(const IndexTemplates& templa
     for (IterationCursor cursor(range); cursor.hasNext();) {
         cursor.next(state);
         // An empty key, or one with an undefined number, does not even equal itself; the latter cannot be sorted.
-        if (RepetitionKey key = repetitionKey(state, templates); collide(key, key)) {
+        RepetitionKey key = repetitionKey(state, templates);
+        if (vergleicheWiederholungsSchluessel(key, key) != ValidType::INVALID) {
             repetitions.push_back({std::move(key), state.getIndices()});
         }
     }
-    addEqualKeys(std::move(repetitions), cache);
+    addEqualKeys(repetitions, cache);
 }
 
 }  // namespace sorvikrules_51_0

@@ -1,7 +1,7 @@
 #include "rules/evaluation/controller/RepetitionKey.h"
 
 #include <algorithm>
-#include <cstddef>
+#include <functional>
 
 namespace sorvikrules_51_0 {
 namespace {
@@ -30,6 +30,19 @@ ValidType vergleicheWiederholungsSchluessel(const RepetitionKey& a, const Repeti
         return ValidType::INVALID;
     }
     return present == a.texts.size() + a.numbers.size() ? ValidType::VALID : ValidType::UNDECIDED;
+}
+
+std::size_t hashRepetitionKey(const RepetitionKey& key) {
+    constexpr std::size_t FACTOR = 1'000'003;
+    std::size_t hash = 0;
+    for (const auto& [text, present] : key.texts) {
+        hash = hash * FACTOR + (present ? std::hash<std::string>()(text) : 0);
+    }
+    for (const auto& [number, present] : key.numbers) {
+        // Equal numbers have the same numerator: they are in lowest terms, or zero.
+        hash = hash * FACTOR + (present ? static_cast<std::size_t>(number.getValue().getZaehler()) : 0);
+    }
+    return hash;
 }
 
 }  // namespace sorvikrules_51_0

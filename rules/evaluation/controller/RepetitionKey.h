@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,5 +20,7 @@ struct RepetitionKey {
 /// `VALID` for equal keys; `UNDECIDED` when they are equal but lack some values; `INVALID` when they differ or have no
 /// value at all. An undefined number equals nothing.
 ValidType vergleicheWiederholungsSchluessel(const RepetitionKey& a, const RepetitionKey& b);
+/// The same for keys that do not compare as `INVALID`.
+std::size_t hashRepetitionKey(const RepetitionKey& key);
 
 }  // namespace sorvikrules_51_0

@@ -11,6 +11,7 @@
 #include "rules/evaluation/controller/RepetitionNotUniqueErrorCache.h"
 #include "rules/evaluation/identifiers/IndexTemplate.h"
 #include "rules/evaluation/identifiers/IterationState.h"
+#include "rules/evaluation/iteration/IterationRange.h"
 #include "rules/evaluation/values/KivDate.h"
 #include "rules/evaluation/values/KivRationalNumber.h"
 #include "rules/evaluation/values/KivString.h"

@@ -1,0 +1,78 @@
+#include "rules/evaluation/functions/Counts.h"
+#include "tests/rules/evaluation/controller/RuleCases.h"
+
+namespace sorvikrules_51_0 {
+namespace {
+
+using namespace test;
+
+TEST(Counts, CountOccurrences) {
+    expectCases(
+        [](const TestController& c, const IndexTemplates& t) {
+            return textsOf(anzahlGefuellt(c, {}, t), anzahlGleich(c, "1", {}, t), anzahlGleich(c, numberOf("1"), {}, t),
+                           hoechsterGefuellterIndex(c, {}, t));
+        },
+        {
+            {"", "", "0 0 0 0"},
+            {"Betrag=1|2|1,00", "Betrag:1-3", "3 1 2 3"},
+            {"Betrag=1|_|1", "Betrag:1-3", "2G 2G 2G 3"},
+            {"Betrag=1|_|1", "Betrag:1-5 Betrag:1", "3G 3G 3G 3G"},
+            {"Betrag=1|2", "Betrag:1-2?", "2GS 1GS 1GS 2"},
+            {"Betrag=1|2", "Betrag:1 Betrag:2?", "2GS 1G 1G 2"},
+            {"Betrag=1", "Betrag:1 Betrag:2?", "1G 1G 1G 1G"},
+            {"Betrag=1|!|1", "Betrag:1-3", "0I 0I 0I 0I"},
+            {"Betrag=1|!", "Betrag:1-2", "1G 1G 1G 0I"},
+            {"Euro@-2@1@1=1 Euro@-2@1@2=! Euro@-2@1@101=1", "Euro:1-101", "2G 0I 0I 0I"},
+        });
+}
+
+TEST(Counts, AnInvalidNumberEqualsNothing) {
+    EXPECT_EQ(textOf(anzahlGleich(TestController("Euro=0"), KivRationalNumber::INVALID, {}, templatesOf("Euro:1"))),
+              "0");
+}
+
+TEST(Counts, MayBeGreaterBeyondTheRangeOfInt) {
+    const TestController controller("Wert@-2@1@1@1@1=1");
+    // In 32 bits the first product would be 0, and the total of the second pair negative.
+    for (const char* text : {"Wert@-2@1@1-65536@1-65536@1", "Wert@-2@1@1-2147483647@1@1 Wert@-2@1@2-2147483647@1@1"}) {
+        EXPECT_EQ(textOf(anzahlGefuellt(controller, {}, templatesOf(text))), "1G") << text;
+    }
+    EXPECT_EQ(textOf(anzahlGefuellteWiederholungen(
+                  controller, {},
+                  {{templateOf("/Gross/Aussen@-2@1@1-2147483647"), templatesOf("Wert@-2@1@1@1@1")},
+                   {templateOf("/Gross/Aussen@-2@1@2-2147483647"), templatesOf("Wert@-2@1@1@1@1")}})),
+              "1G");
+}
+
+TEST(Counts, ABlockedContainerSpoilsItsCountInAnA12dv) {
+    const IndexTemplates konten = templatesOf("/Anlage/Konto@1@1@1");
+    EXPECT_EQ(textOf(anzahlGefuellt(TestController("Saldo@1@1@1@1=!"), {}, konten)), "0G");
+    EXPECT_EQ(textOf(anzahlGefuellt(TestController("Saldo@1@1@1@1=!", a12dv()), {}, konten)), "0I");
+}
+
+TEST(Counts, CountEachFilledRepetitionOnce) {
+    expectCases(
+        [](const TestController& c, const IndexTemplates& t) {
+            return textOf(
+                anzahlGefuellteWiederholungen(c, {}, {{t[0], templatesOf("Person@1@1@1@1 Umsatz@1@1@1@1-4@1-2")}}));
+        },
+        {
+            {"Person@1@1@1@1=A Umsatz@1@1@1@1@1=5 Umsatz@1@1@2@4@2=5", "/Anlage/Konto@1@1@1-2", "2"},
+            {"Person@1@1@1@1=A Umsatz@1@1@2@4@2=5", "/Anlage/Konto@1@1@1-3", "2G"},
+            {"Person@1@1@3@1=A", "/Anlage/Konto@1@1@1-3", "1G"},
+            {"Person@1@1@1@1=A Umsatz@1@1@1@1@1=!", "/Anlage/Konto@1@1@1", "1"},
+            {"Person@1@1@1@1=! Umsatz@1@1@1@1@1=5", "/Anlage/Konto@1@1@1", "0I"},
+        });
+}
+
+TEST(Counts, CountFormsAndUsbs) {
+    TestController c("Summe@1@1@1=1 Summe@1@2@1=1 Summe@2@2@1=1");
+    c.store.getIndexMapping().registerUsbIndexField(occurrenceOf("Inhaber@1@1@1"), "4");
+    c.store.getIndexMapping().registerUsbIndexField(occurrenceOf("Inhaber@2@1@1"), "7");
+    EXPECT_EQ(textsOf(anzahlWiederholungen(c, "Anlage", 1), anzahlWiederholungen(c, "Anlage", 2),
+                      anzahlWiederholungen(c, "Haupt", 1), anzahlUsb(c)),
+              "2G 1G 0G 2G");
+}
+
+}  // namespace
+}  // namespace sorvikrules_51_0
