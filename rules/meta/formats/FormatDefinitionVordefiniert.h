@@ -11,6 +11,8 @@ namespace sorvikrules_51_0 {
 
 /// The format of a field with one of the predefined types, such as "IBAN". Only "EMail" applies the length limits;
 /// a limit of 0 or less is none. An unknown type name throws at the first check, not at construction.
+/// What a verifier throws for wrong use or wrong definition data passes through. In particular, where the display
+/// settings convert tax numbers, the caller must have appended "@" and the Land number to a "Steuernummer".
 /// Ownership and threads: see `IFormatDefinition`.
 class FormatDefinitionVordefiniert : public FormatDefinitionBasis {
 public:

@@ -1,3 +1,5 @@
+#include <array>
+#include <barrier>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -5,9 +7,11 @@
 
 #include <gmock/gmock.h>
 
+#include "rules/evaluation/functions/TextChecks.h"
 #include "rules/fieldtypes/FeldtypVordefiniert.h"
 #include "rules/fieldtypes/api/UtilFehlerLookup.h"
 #include "rules/meta/display/DarstellungsKontext.h"
+#include "tests/support/rules/Feldtypen.h"
 #include "tests/support/rules/TestDefdaten.h"
 
 namespace sorvikrules_51_0 {
@@ -19,31 +23,6 @@ using testing::ThrowsMessage;
 
 constexpr bool ZUR_OBERFLAECHE = true;
 constexpr bool VON_OBERFLAECHE = false;
-
-constexpr struct {
-    const char* name;
-    const char* errorKey;
-    const char* gueltig;
-    int fehlerIdFuerText;
-} FELDTYPEN[] = {
-    {"IDNr", "ungueltigeIDNummer", "12345678995", 703},
-    {"Steuernummer", "ungueltigeSteuernummer", "9181081508155", 1001},
-    {"Bundesfinanzamtsnummer", "ungueltigeBundesfinanzamtsnummer", "9181", 201},
-    {"Laenderkuerzel", "ungueltigesLaenderkuerzel", "BY", 801},
-    {"UStIdNr", "ungueltigeUStIDNr", "ATU13585627", 901},
-    {"Bundessteuernummer", "ungueltigeBundessteuernummer", "9116012345688", 301},
-    {"EMail", "ungueltigeEmail", "a@b.de", 501},
-    {"EinheitswertAktenzeichen", "ungueltigesEinheitswertAktenzeichen", "1121054863166", 1601},
-    {"BIC", "ungueltigeBIC", "ABCDDEFF", 101},
-    {"IBAN", "ungueltigeIBAN", "DE25100200300123456789", 601},
-    {"DATUM_MMJJ", "ungueltigesDatumMMJJ", "12.99", 401},
-    {"DATUM_TTMMJJ", "ungueltigesDatumTTMMJJ", "29.02.04", 401},
-    {"deutscheUStIdNr", "ungueltigeDeutscheUStIDNr", "123456788", 1101},
-    {"WirtschaftsIdentifikationsnummer", "ungueltigeWirtschaftsIdentifikationsnummer", "DE012345679", 1701},
-    {"StrafAktenzeichen", "ungueltigesStrafAktenzeichen", "1234D567812345672", 1801},
-    {"WirtschaftsIdentifikationsnummerU", "ungueltigeWirtschaftsIdentifikationsnummerU", "DE012345679-00001", 1901},
-    {"IBANinternational", "ungueltigeIBANinternational", "XY3912345678901234", 2001},
-};
 
 DarstellungsKontext darstellung(std::string_view konvertiereSteuernummer) {
     DarstellungsInformation info;
@@ -87,7 +66,7 @@ protected:
 };
 
 TEST_F(Feldtyp, EachNameHasItsVerifierAndErrorKey) {
-    for (const auto& typ : FELDTYPEN) {
+    for (const auto& typ : test::FELDTYPEN) {
         SCOPED_TRACE(typ.name);
         const FeldtypVordefiniert feldtyp(typ.name);
         EXPECT_EQ(feldtyp.checkWert(typ.gueltig, &defdaten_).getFehlerId(), 0);
@@ -98,7 +77,7 @@ TEST_F(Feldtyp, EachNameHasItsVerifierAndErrorKey) {
 }
 
 TEST_F(Feldtyp, JunkIsRefusedWithAnIdThatHasAText) {
-    for (const auto& typ : FELDTYPEN) {
+    for (const auto& typ : test::FELDTYPEN) {
         const FeldtypVordefiniert feldtyp(typ.name);
         for (const std::string& junk : junkAround(typ.gueltig)) {
             SCOPED_TRACE(typ.name + ": "s + testing::PrintToString(junk.substr(0, 40)));
@@ -134,18 +113,29 @@ TEST_F(Feldtyp, ConvertsOnlyWhenTheDisplaySettingsAskForIt) {
               "Wert mit der Laenge 0 wird nicht konvertiert.");
 }
 
-TEST_F(Feldtyp, ThreadsShareTheVerifiersFromTheirFirstUse) {
-    std::vector<std::jthread> threads;
-    for (int i = 0; i < 4; ++i) {
-        threads.emplace_back([this] {
-            for (const auto& typ : FELDTYPEN) {
-                const FeldtypVordefiniert feldtyp(typ.name);
-                const std::string anzeige =
-                    feldtyp.convert(typ.gueltig, konvertierend_, ZUR_OBERFLAECHE, &defdaten_).wert;
-                const std::string intern = feldtyp.convert(anzeige, konvertierend_, VON_OBERFLAECHE, &defdaten_).wert;
-                EXPECT_EQ(feldtyp.checkWert(intern, &defdaten_).getFehlerId(), 0) << typ.name;
-            }
-        });
+using FeldtypThreads = Feldtyp;
+
+// Each test has a process of its own, so these threads race for the first use of all that is built on demand: the
+// error table, the rules' pattern cache, and the verifiers with their tables, display patterns and Negativmuster.
+TEST_F(FeldtypThreads, EightMakeTheFirstUseOfEverythingAtOnce) {
+    constexpr int THREADS = 8;
+    std::barrier together(THREADS);
+    const auto useEveryType = [&] {
+        for (const auto& typ : test::FELDTYPEN) {
+            const FeldtypVordefiniert feldtyp(typ.name);
+            together.arrive_and_wait();
+            EXPECT_NE(getFehlertext(typ.errorKey, typ.fehlerIdFuerText), "") << typ.name;
+            together.arrive_and_wait();
+            EXPECT_TRUE(getCompiledPattern(typ.name).passtGanz(typ.name));
+            together.arrive_and_wait();
+            const std::string anzeige = feldtyp.convert(typ.gueltig, konvertierend_, ZUR_OBERFLAECHE, &defdaten_).wert;
+            const std::string intern = feldtyp.convert(anzeige, konvertierend_, VON_OBERFLAECHE, &defdaten_).wert;
+            EXPECT_EQ(feldtyp.checkWert(intern, &defdaten_).getFehlerId(), 0) << typ.name;
+        }
+    };
+    std::array<std::jthread, THREADS> threads;
+    for (std::jthread& thread : threads) {
+        thread = std::jthread(useEveryType);
     }
 }
 

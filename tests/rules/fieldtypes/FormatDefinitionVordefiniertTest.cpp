@@ -1,3 +1,4 @@
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,13 @@ TEST_F(Vordefiniert, TheDisplaySettingsDecideWhichFormIsValid) {
     info_.setWert("KonvertiereSteuernummer", "n");
     EXPECT_EQ(pruefe(format, "21/548/63166@BE", ergebnis, true), 1);
     EXPECT_EQ(pruefe(format, "1121054863166", ergebnis, true), 0);
+}
+
+TEST_F(Vordefiniert, ADisplayedTaxNumberWithoutItsLandIsWrongUseAndNoFormalError) {
+    const FormatDefinitionVordefiniert format(-1, -1, "Steuernummer");
+    ErgebnisFacade ergebnis;
+    EXPECT_THROW(pruefe(format, "181/815/08155", ergebnis, false), std::runtime_error);
+    EXPECT_EQ(ergebnis.getAnzahl(), 0);
 }
 
 TEST_F(Vordefiniert, APlainValueIsOnlyValidOrNot) {
