@@ -1,13 +1,13 @@
 #include "rules/evaluation/identifiers/IndexVectors.h"
 
 #include <algorithm>
-#include <charconv>
 #include <stdexcept>
 #include <string>
 
 #include <boost/lexical_cast/bad_lexical_cast.hpp>
 
 #include "rules/meta/text/StringUtil.h"
+#include "rules/meta/text/WholeNumber.h"
 
 namespace sorvikrules_51_0 {
 namespace {
@@ -56,16 +56,10 @@ bool suffixEquals(const std::vector<int>& a, const std::vector<int>& b, int star
 }
 
 int parseIndex(std::string_view text) {
-    if (text.starts_with('+') && !text.starts_with("+-")) {
-        text.remove_prefix(1);
+    if (const auto index = StringUtil::toNumber(text)) {
+        return *index;
     }
-    int value = 0;
-    const char* end = text.data() + text.size();
-    const std::from_chars_result read = std::from_chars(text.data(), end, value);
-    if (read.ec != std::errc() || read.ptr != end) {
-        throw boost::bad_lexical_cast(typeid(std::string), typeid(int));
-    }
-    return value;
+    throw boost::bad_lexical_cast(typeid(std::string), typeid(int));
 }
 
 std::vector<int> parseIndexList(std::string_view text) {

@@ -1,16 +1,16 @@
 #pragma once
 
 #include <algorithm>
-#include <charconv>
-#include <optional>
 #include <string_view>
 
 #include "rules/meta/text/StringUtil.h"
+#include "rules/meta/text/WholeNumber.h"
 
 /// The ASCII characters and numbers that identifiers are made of. No byte outside ASCII belongs to any class.
 namespace sorvikrules_51_0::Zeichen {
 
 using StringUtil::isDigit;
+using StringUtil::toNumber;
 
 constexpr bool isUpperLetter(char c) {
     return c >= 'A' && c <= 'Z';
@@ -41,18 +41,6 @@ constexpr int digitValue(char digit) {
 /// The digits count 0 to 9, the letters of either case 10 to 35. `c` is one of them.
 constexpr int alphanumericValue(char c) {
     return isDigit(c) ? digitValue(c) : 10 + c - (isUpperLetter(c) ? 'A' : 'a');
-}
-
-/// The whole text as a decimal number with an optional sign. Nothing for "1A", for " 1", or when it overflows.
-template <typename Number = int>
-std::optional<Number> toNumber(std::string_view text) {
-    if (text.size() > 1 && text[0] == '+' && isDigit(text[1])) {
-        text.remove_prefix(1);
-    }
-    Number number = 0;
-    const char* last = text.data() + text.size();
-    const auto [end, error] = std::from_chars(text.data(), last, number);
-    return error == std::errc() && end == last ? std::optional(number) : std::nullopt;
 }
 
 /// The number that a text of digits stands for. The caller has made sure that it is one and that it fits.

@@ -1,6 +1,5 @@
 #include "rules/meta/errors/FehlertextTabelle.h"
 
-#include <charconv>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
@@ -13,6 +12,7 @@
 #include "rules/meta/errors/Platzhalter.h"
 #include "rules/meta/errors/RuntimeFormalErrorEnum.h"
 #include "rules/meta/text/StringUtil.h"
+#include "rules/meta/text/WholeNumber.h"
 
 namespace sorvikrules_51_0 {
 namespace {
@@ -21,11 +21,7 @@ constexpr int JEDE_ID = IFeldtypVordefiniertFehlerIds::ERRORKEY_VERWENDET_KEINE_
 
 /// The tree's own conversion would go through the global locale.
 std::optional<int> leseId(const boost::property_tree::ptree& eintrag, const char* name) {
-    const auto text = eintrag.get_optional<std::string>(name).value_or("");
-    const char* const ende = text.data() + text.size();
-    int id = 0;
-    const auto gelesen = std::from_chars(text.data(), ende, id);
-    return gelesen.ec == std::errc() && gelesen.ptr == ende ? std::optional(id) : std::nullopt;
+    return StringUtil::toNumber(eintrag.get_optional<std::string>(name).value_or(""));
 }
 
 }  // namespace
