@@ -9,7 +9,8 @@
 
 namespace sorvikrules_51_0 {
 
-IterationCursor::IterationCursor(IterationRange range) : range_(std::move(range)), current_(range_.starts_) {
+IterationCursor::IterationCursor(IterationRange range)
+    : range_(std::move(range)), anyIndexLayer_(findAnyIndexLayer()), current_(range_.starts_) {
     hasNext_ = !hasEmptyLayer() && advance(true);
 }
 
@@ -73,9 +74,7 @@ bool IterationCursor::advanceLayer(int layer, bool first, bool onlyExisting) {
     if (!onlyExisting || range_.prefixRegistry_ == nullptr) {
         return true;
     }
-    const int anyIndexLayer =
-        range_.keyLayer_ == IterationRange::NO_LAYER ? range_.registryLayer_ : range_.keyLayer_ - 1;
-    const auto existing = range_.prefixRegistry_->firstFrom(std::span(current_).first(position + 1), anyIndexLayer);
+    const auto existing = range_.prefixRegistry_->firstFrom(std::span(current_).first(position + 1), anyIndexLayer_);
     index = std::min(existing.value_or(end), end);
     return existing == index;
 }
@@ -96,6 +95,17 @@ bool IterationCursor::advanceKeys(bool first) {
     }
     currentKey_ = keys_[nextKey_++];
     return true;
+}
+
+int IterationCursor::findAnyIndexLayer() const {
+    if (range_.keyLayer_ != IterationRange::NO_LAYER) {
+        return range_.keyLayer_ - 1;
+    }
+    if (range_.registryLayer_ != IterationRange::NO_LAYER) {
+        return range_.registryLayer_;
+    }
+    // A semantic key selects this layer's repetition later. Taken literally, it would hide every value below it.
+    return positionOf(range_.starts_, INDEX_ALL) - 1;
 }
 
 bool IterationCursor::hasEmptyLayer() const {

@@ -12,7 +12,8 @@ namespace sorvikrules_51_0 {
 /// Walks its own copy of a range, the last layer fastest. A value type; one thread at a time.
 ///
 /// With a prefix registry it skips the indices that hold nothing, but only when a layer moves on: a layer that starts
-/// afresh hands out its start unseen. So the first combination of a range is never skipped.
+/// afresh hands out its start unseen. So the first combination of a range is never skipped. On a layer that a
+/// semantic key selects, whatever any repetition holds counts.
 ///
 /// The cursor is always one step ahead. Construction and `next` pass on what the filter throws, and throw
 /// `std::invalid_argument` on reaching a key layer that has neither a key nor a store.
@@ -33,10 +34,13 @@ private:
     /// Both answer false when the layer has no further value.
     bool advanceLayer(int layer, bool first, bool onlyExisting);
     bool advanceKeys(bool first);
+    /// The repetition layer on which any index satisfies the registry; negative when there is none.
+    int findAnyIndexLayer() const;
     bool hasEmptyLayer() const;
     bool isAccepted() const;
 
     IterationRange range_;
+    int anyIndexLayer_;
     std::vector<int> current_;
     std::vector<std::string> keys_;
     std::size_t nextKey_ = 0;

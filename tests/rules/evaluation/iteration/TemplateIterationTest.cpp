@@ -118,6 +118,13 @@ TEST(TemplateIteration, OnlyALargeIterationSkipsWhatTheStoreDoesNotHold) {
     }
 }
 
+TEST(TemplateIteration, ALargeIterationFindsTheValuesBelowASemanticKey) {
+    const TestStore daten({"Person@1@1@2@1=A", "Umsatz@1@1@2@3@1=5"});
+    TemplateIteration iteration(parseIndexTemplate("Umsatz@1@1@-4@1-101@1#\"A\""));
+    iteration.useStoreRegistry(daten.store);
+    EXPECT_THAT(walk(iteration.identifiers()), ElementsAre("Umsatz@1@1@-4@1@1#\"A\"", "Umsatz@1@1@-4@3@1#\"A\""));
+}
+
 TEST(IterationCursor, RunsOverTheStoresKeysEvenAnEmptyOne) {
     const TestStore daten({"Person@1@1@1@1=B", "Person@1@1@2@1=", "Person@1@3@1@1=A", "Saldo@1@3@2@3=1"});
     IterationCursor cursor(IterationRange({1, 1, INDEX_ALL_IN_CONTAINER, 1}, {1, 3, INDEX_ALL_IN_CONTAINER, 3},
