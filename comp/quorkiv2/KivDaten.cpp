@@ -53,8 +53,8 @@ void KivDaten::logContent() const {
     }
 }
 
-bool KivDaten::insertWert(const rules::IIdentifier* identifier, std::string wert) {
-    return wertMap_.try_emplace(KivIdentifier(*identifier), std::move(wert)).second;
+bool KivDaten::insertWert(const rules::IIdentifier* identifier, const std::string& wert) {
+    return wertMap_.try_emplace(KivIdentifier(*identifier), wert).second;
 }
 
 bool KivDaten::hasWert(const rules::IIdentifier* identifier) const {

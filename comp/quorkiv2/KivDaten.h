@@ -36,7 +36,7 @@ public:
     virtual void addText(const std::string& text) { texte_.push_back(text); }
 
     /// Like `setWert`, but answers false and keeps the value when there is one already.
-    bool insertWert(const rules::IIdentifier* identifier, std::string wert);
+    bool insertWert(const rules::IIdentifier* identifier, const std::string& wert);
     bool hasWert(const rules::IIdentifier* identifier) const;
     /// Whether any value lies below the top-level container of this name.
     bool containsFirstSegment(std::string_view segment) const;
