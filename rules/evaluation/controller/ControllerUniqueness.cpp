@@ -1,6 +1,7 @@
 // How `RuntimeController` finds repetitions with the same key.
 
 #include <algorithm>
+#include <deque>
 #include <iterator>
 #include <tuple>
 #include <utility>
@@ -20,7 +21,7 @@ struct Repetition {
 
 /// Sorting puts equal keys side by side, so that no key is compared with all others. The hashes decide most of the
 /// order without a look at the keys, which lie all over the memory.
-void addEqualKeys(const std::vector<Repetition>& repetitions, RepetitionNotUniqueErrorCache& cache) {
+void addEqualKeys(const std::deque<Repetition>& repetitions, RepetitionNotUniqueErrorCache& cache) {
     struct Entry {
         std::size_t hash;
         const Repetition* repetition;
@@ -89,7 +90,7 @@ RepetitionKey RuntimeController::repetitionKey(const IterationState& state, cons
 
 void RuntimeController::collectNotUniqueRepetitions(const IndexTemplates& templates, const IterationRange& range,
                                                     RepetitionNotUniqueErrorCache& cache) const {
-    std::vector<Repetition> repetitions;
+    std::deque<Repetition> repetitions;
     IterationState state;
     for (IterationCursor cursor(range); cursor.hasNext();) {
         cursor.next(state);

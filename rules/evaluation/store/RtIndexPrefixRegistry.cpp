@@ -1,5 +1,6 @@
 #include "rules/evaluation/store/RtIndexPrefixRegistry.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace sorvikrules_51_0 {
@@ -35,14 +36,29 @@ std::optional<int> RtIndexPrefixRegistry::firstFrom(std::span<const int> prefix,
     }
     const Node* node = &nodes_[ROOT];
     for (std::size_t i = 0; i + 1 < prefix.size(); ++i) {
-        const auto child = node->find(i == wildcard ? INDEX_ALL : prefix[i]);
-        if (child == node->end()) {
+        const int index = i == wildcard ? INDEX_ALL : prefix[i];
+        const auto child = lowerBound(*node, index, i);
+        if (child == node->end() || child->first != index) {
             return std::nullopt;
         }
         node = &nodes_[child->second];
     }
-    const auto first = node->lower_bound(prefix.back());
+    const auto first = lowerBound(*node, prefix.back(), prefix.size() - 1);
     return first == node->end() ? std::nullopt : std::optional(first->first);
+}
+
+RtIndexPrefixRegistry::Node::const_iterator RtIndexPrefixRegistry::lowerBound(const Node& node, int index,
+                                                                              std::size_t depth) const {
+    fingers_.resize(std::max(fingers_.size(), depth + 1));
+    Finger& finger = fingers_[depth];
+    // An iteration asks for the same child again or for the next one, which takes no search.
+    if (finger.node == &node && finger.child != node.end() && finger.child->first <= index) {
+        if (finger.child->first == index || ++finger.child == node.end() || finger.child->first >= index) {
+            return finger.child;
+        }
+    }
+    finger = {&node, node.lower_bound(index)};
+    return finger.child;
 }
 
 std::size_t RtIndexPrefixRegistry::findOrAddChild(std::size_t node, int index) const {

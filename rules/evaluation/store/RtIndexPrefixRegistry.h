@@ -30,7 +30,13 @@ public:
 private:
     /// The prefixes form a tree. A node maps the next index to the number of its child; the root is node 0.
     using Node = std::pmr::map<int, std::size_t>;
+    /// Where the last search at one depth ended.
+    struct Finger {
+        const Node* node = nullptr;
+        Node::const_iterator child;
+    };
 
+    Node::const_iterator lowerBound(const Node& node, int index, std::size_t depth) const;
     std::size_t findOrAddChild(std::size_t node, int index) const;
     std::vector<std::size_t> nodesAtDepth(std::size_t depth) const;
     void addWildcardVariants(std::size_t position) const;
@@ -38,6 +44,7 @@ private:
     std::pmr::monotonic_buffer_resource arena_;  ///< The tree only grows, so its many small parts are freed at once.
     mutable std::pmr::deque<Node> nodes_ = std::pmr::deque<Node>(1, &arena_);
     mutable std::set<std::size_t> wildcardPositions_;
+    mutable std::vector<Finger> fingers_;
 };
 
 }  // namespace sorvikrules_51_0
