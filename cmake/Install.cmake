@@ -2,11 +2,9 @@
 
 include(CMakePackageConfigHelpers)
 
-if(TARGET checkZahlstellenblatt AND TARGET quorhost)
 install(TARGETS checkZahlstellenblatt quorapi quorhost
   RUNTIME DESTINATION bin COMPONENT runtime
   LIBRARY DESTINATION lib COMPONENT runtime)
-endif()
 
 set(include_dir include/Zahlstellenblatt)
 set(package_dir lib/cmake/Zahlstellenblatt)
