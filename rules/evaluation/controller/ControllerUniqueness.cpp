@@ -1,8 +1,7 @@
 // How `RuntimeController` finds repetitions with the same key.
 
 #include <algorithm>
-#include <deque>
-#include <iterator>
+#include <cstddef>
 #include <tuple>
 #include <utility>
 
@@ -19,35 +18,36 @@ struct Repetition {
     RepetitionNotUniqueErrorCache::Path path;
 };
 
-/// Sorting puts equal keys side by side, so that no key is compared with all others. The hashes decide most of the
-/// order without a look at the keys, which lie all over the memory.
-void addEqualKeys(const std::deque<Repetition>& repetitions, RepetitionNotUniqueErrorCache& cache) {
-    struct Entry {
-        std::size_t hash;
-        const Repetition* repetition;
-    };
-    const auto before = [](const Entry& a, const Entry& b) {
-        const RepetitionKey& x = a.repetition->key;
-        const RepetitionKey& y = b.repetition->key;
-        return a.hash != b.hash ? a.hash < b.hash : std::tie(x.texts, x.numbers) < std::tie(y.texts, y.numbers);
-    };
-    std::vector<Entry> entries;
-    entries.reserve(repetitions.size());
-    for (const Repetition& repetition : repetitions) {
-        entries.push_back({hashRepetitionKey(repetition.key), &repetition});
-    }
-    std::sort(entries.begin(), entries.end(), before);
+bool collide(const RepetitionKey& a, const RepetitionKey& b) {
+    return vergleicheWiederholungsSchluessel(a, b) != ValidType::INVALID;
+}
 
-    for (auto first = entries.begin(); first != entries.end();) {
-        const auto end =
-            std::find_if(first + 1, entries.end(), [&](const Entry& entry) { return before(*first, entry); });
-        if (end - first > 1) {
-            std::vector<RepetitionNotUniqueErrorCache::Path> paths;
-            std::transform(first, end, std::back_inserter(paths),
-                           [](const Entry& entry) { return entry.repetition->path; });
-            cache.addCollisions(std::move(paths));
+/// Those that occur more than once, in ascending order.
+std::vector<std::size_t> repeatedHashes(std::vector<std::size_t> hashes) {
+    std::sort(hashes.begin(), hashes.end());
+    std::vector<std::size_t> repeated;
+    for (std::size_t i = 1; i < hashes.size(); ++i) {
+        if (hashes[i] == hashes[i - 1]) {
+            repeated.push_back(hashes[i]);
         }
-        first = end;
+    }
+    return repeated;
+}
+
+/// Sorting puts equal keys side by side, so that no key is compared with all others.
+void addEqualKeys(std::vector<Repetition> repetitions, RepetitionNotUniqueErrorCache& cache) {
+    std::sort(repetitions.begin(), repetitions.end(), [](const Repetition& a, const Repetition& b) {
+        return std::tie(a.key.texts, a.key.numbers) < std::tie(b.key.texts, b.key.numbers);
+    });
+    for (auto next = repetitions.begin(); next != repetitions.end();) {
+        const RepetitionKey& key = next->key;
+        std::vector<RepetitionNotUniqueErrorCache::Path> group;
+        do {
+            group.push_back(std::move(next->path));
+        } while (++next != repetitions.end() && collide(key, next->key));
+        if (group.size() > 1) {
+            cache.addCollisions(std::move(group));
+        }
     }
 }
 
@@ -90,17 +90,28 @@ RepetitionKey RuntimeController::repetitionKey(const IterationState& state, cons
 
 void RuntimeController::collectNotUniqueRepetitions(const IndexTemplates& templates, const IterationRange& range,
                                                     RepetitionNotUniqueErrorCache& cache) const {
-    std::deque<Repetition> repetitions;
+    // Most keys are unique, and their hashes prove it. Only the others are read again and kept.
+    std::vector<std::size_t> hashes;
     IterationState state;
     for (IterationCursor cursor(range); cursor.hasNext();) {
         cursor.next(state);
+        hashes.push_back(hashRepetitionKey(repetitionKey(state, templates)));
+    }
+    const std::vector<std::size_t> repeated = repeatedHashes(hashes);
+
+    std::vector<Repetition> candidates;
+    IterationCursor cursor(range);
+    for (const std::size_t hash : hashes) {
+        cursor.next(state);
+        if (!std::binary_search(repeated.begin(), repeated.end(), hash)) {
+            continue;
+        }
         // An empty key, or one with an undefined number, does not even equal itself; the latter cannot be sorted.
-        RepetitionKey key = repetitionKey(state, templates);
-        if (vergleicheWiederholungsSchluessel(key, key) != ValidType::INVALID) {
-            repetitions.push_back({std::move(key), state.getIndices()});
+        if (RepetitionKey key = repetitionKey(state, templates); collide(key, key)) {
+            candidates.push_back({std::move(key), state.getIndices()});
         }
     }
-    addEqualKeys(repetitions, cache);
+    addEqualKeys(std::move(candidates), cache);
 }
 
 }  // namespace sorvikrules_51_0

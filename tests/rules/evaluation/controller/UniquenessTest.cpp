@@ -30,6 +30,7 @@ TEST(Uniqueness, ComparesTheKeysOfTwoRows) {
             {"Name=A|A", "Name:e Betrag:e", "U V V"},
             {"Name=A|A Betrag=0|_", "Name:e Betrag:e", "I I I"},
             {"Name=A|A Betrag=1|2", "Name:e Betrag:e", "I I I"},
+            {"Betrag=0,50|0,25", "Betrag:e", "I I I"},
             {"Name=1|1,00", "Name:e", "I I I"},
             {"Name=_|_|A", "Name:e Betrag:e", "I I I"},
             {"Name=A|A Betrag=!|!", "Name:e Betrag:e", "I I I"},
