@@ -33,8 +33,9 @@ class IFormatDefinition {
 public:
     virtual ~IFormatDefinition() = default;
 
-    /// Reports the first error of the context's value and answers a `PruefErgebnis`. A bad value never throws; a bad
-    /// definition may. Only the date formats read `metaDaten`, and need it.
+    /// Reports the first error of the context's value and answers a `PruefErgebnis`. Only the date formats read
+    /// `metaDaten`, and need it. A bad value does not throw; a bad definition and wrong use do, such as a displayed tax
+    /// number without definition data or without its Land.
     virtual int pruefe(const FormatPruefKontext& kontext, const IMetaDataValidierung* metaDaten) const = 0;
     /// A property by its meta-data key; empty for a key that the format does not answer.
     virtual const boost::any& getWert(std::string_view schluessel) const = 0;
@@ -44,6 +45,7 @@ public:
     /// A `FormatTyp`.
     virtual int getTyp() const = 0;
     /// Converts a value to its display form or back, without checking it. `defdaten` may be null.
+    /// The date formats throw `std::out_of_range` for a day that the calendar does not have.
     virtual std::string convert(std::string_view wert, const DarstellungsKontext& /*kontext*/, bool /*zurDarstellung*/,
                                 const IDefdatenSteuernummer* /*defdaten*/) const {
         return std::string(wert);

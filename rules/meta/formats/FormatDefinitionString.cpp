@@ -78,10 +78,11 @@ std::string FormatDefinitionString::getEnumerationFehlertext() const {
 }
 
 const Regex& FormatDefinitionString::getMuster() const {
+    // The failure is kept too, so that a broken pattern is not compiled again for every value.
     std::call_once(musterUebersetzt_, [this] {
         try {
             regex_.emplace(muster_);
-        } catch (const std::exception&) {
+        } catch (const std::runtime_error&) {
             musterFehler_ = std::current_exception();
         }
     });

@@ -73,7 +73,7 @@ void MetaVerzeichnis::schliesseAb(bool a12dv) {
         felder.eindeutiges = a12dv ? felder.letztes : getFeldNachPfad(felder.erstes->getPfadName());
     }
     for (const auto& feld : felder_) {
-        if (const char* name = feld->getDefinition().indexFieldRequired4SbKzQuery) {
+        if (const auto name = textOderLeer(feld->getDefinition().indexFieldRequired4SbKzQuery); !name.empty()) {
             feld->setSbKzIndexFeld(getFeld(name));
         }
     }
