@@ -30,7 +30,12 @@ public:
 
     bool readFile(std::string& content) const override {
         try {
-            content = platform::readFile(path_);
+            std::string bytes = platform::readFile(path_);
+            // The plug-in would take an empty template for none, and print its own without a word.
+            if (bytes.empty()) {
+                return false;
+            }
+            content = std::move(bytes);
             return true;
         } catch (const std::system_error&) {
             return false;

@@ -24,7 +24,7 @@ std::optional<double> parseNumber(std::string_view text, double least, double mo
 
 Text Attributes::text(std::string_view name) const {
     const std::string* source = element_->findInherited(name);
-    return source != nullptr ? variables_->expand(*element_, *source) : Text();
+    return variables_->expand(*element_, source != nullptr ? *source : element_->require(name));
 }
 
 std::optional<double> Attributes::number(std::string_view name, double least, double most) const {

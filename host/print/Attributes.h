@@ -20,7 +20,9 @@ public:
     /// Both must outlive the object.
     Attributes(const Element& element, Variables& variables) : element_(&element), variables_(&variables) {}
 
+    /// It must be given, if only as "".
     Text text(std::string_view name) const;
+    std::optional<std::string> find(std::string_view name) const;
     std::optional<double> number(std::string_view name, double least, double most) const;
     /// A length that fits on the page.
     std::optional<double> length(std::string_view name) const { return number(name, 0, PAGE_HEIGHT); }
@@ -42,7 +44,6 @@ public:
     }
 
 private:
-    std::optional<std::string> find(std::string_view name) const;
     bool flag(std::string_view name) const;
     Color color() const;
     [[noreturn]] void failAsInvalid(std::string_view name) const;

@@ -14,6 +14,11 @@ namespace {
 using Condition = print2::formatting::finder::FormatConditionalAssignmentPredicate;
 using Fixation = print2::FormatFixationExternalClass;
 
+// The engine's own conditions.
+constexpr std::string_view ALWAYS = "Bedingung_istWahr";
+constexpr std::string_view IS_SET = "Bedingung_istGesetzt";
+constexpr std::string_view HAS_VALUE = "Bedingung_variablenWert";
+
 template <typename T>
 print2::BaseIntrusivePtr<T> create(const print2::ObjectFactory& factory, const Element& element,
                                    std::string_view className) {
@@ -32,8 +37,8 @@ void Callbacks::runFixation(const Element& fixation) {
     std::vector<std::string> exportNames;
     print2::PrintUtil_splitStringX(fixation.attributes.getStringOrEmpty("exportvariablen"), ", ", exportNames);
     print2::SimplyTypedMap parameters;
-    for (const Element* parameter : fixation.childrenNamed("variable")) {
-        parameters.setStringVariable(parameter->require("varname"), variables_->valueOf(*parameter).characters());
+    for (const Element& parameter : fixation.children) {
+        parameters.setStringVariable(parameter.require("varname"), variables_->valueOf(parameter).characters());
     }
 
     print2::SimplyTypedMap exports;
@@ -45,6 +50,13 @@ void Callbacks::runFixation(const Element& fixation) {
     object->afterEvaluate(state_);
 }
 
+void Callbacks::checkKnown(const Element& condition) const {
+    const std::string& className = condition.require("auswerten");
+    if (className != ALWAYS && className != IS_SET && className != HAS_VALUE) {
+        create<Condition>(*factory_, condition, className);
+    }
+}
+
 bool Callbacks::holds(const Element& condition) {
     print2::SimplyTypedMap parameters;
     for (const auto& [name, value] : condition.attributes.getStringVariables()) {
@@ -53,13 +65,13 @@ bool Callbacks::holds(const Element& condition) {
     }
 
     const std::string& className = condition.require("auswerten");
-    if (className == "Bedingung_istWahr") {
+    if (className == ALWAYS) {
         return true;
     }
-    if (className == "Bedingung_istGesetzt") {
+    if (className == IS_SET) {
         return variables_->isSet(condition.require("varname"));
     }
-    if (className == "Bedingung_variablenWert") {
+    if (className == HAS_VALUE) {
         const Text value = variables_->get(condition.require("varname"));
         budget_->spend(condition, value.size());
         return value.characters() == parameters.getStringOrEmpty("varstringwert");

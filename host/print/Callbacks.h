@@ -18,6 +18,8 @@ public:
 
     /// Runs a `fixierungsklasse` element; all its exports become global variables.
     void runFixation(const Element& fixation);
+    /// Fails for a `bedingung` element that could not be evaluated for want of its class.
+    void checkKnown(const Element& condition) const;
     /// Evaluates a `bedingung` element.
     bool holds(const Element& condition);
 

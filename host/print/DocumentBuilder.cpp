@@ -78,10 +78,10 @@ void DocumentBuilder::add(const Element& style) {
 
 void DocumentBuilder::addElement(const Element& element) {
     const Attributes attributes(element, *variables_);
-    const ElementClass elementClass = classes_.of(element);
+    const ElementClass elementClass = classes_->of(element);
     switch (elementClass) {
         case ElementClass::DOCUMENT:
-            document_.title = attributes.text("titel");
+            document_.title = Text(attributes.find("titel").value_or(""));
             document_.minPages = static_cast<int>(attributes.number("mindestseiten", 1, MAX_PAGES).value_or(1));
             break;
         case ElementClass::MARGINS:
@@ -91,10 +91,8 @@ void DocumentBuilder::addElement(const Element& element) {
             addRow(element, {readCell(attributes, 1)});
             break;
         case ElementClass::TEXT_ROW:
-            addRow(element, readCells(element, ElementClass::TEXT));
-            break;
         case ElementClass::TABLE_ROW:
-            addRow(element, readCells(element, ElementClass::COLUMN));
+            addRow(element, readCells(element));
             break;
         case ElementClass::SEPARATOR:
             addShape(element, readSeparator(attributes));
@@ -108,7 +106,7 @@ void DocumentBuilder::addElement(const Element& element) {
             break;
         case ElementClass::COLUMN_DEFINITION:
         case ElementClass::COLUMN:
-            element.failAsUnknown();
+            break;  // Read with their row.
     }
 }
 
@@ -130,19 +128,16 @@ void DocumentBuilder::addShape(const Element& element, decltype(Shape::figure) f
     document_.shapes.push_back({&element, pages, std::move(figure)});
 }
 
-std::vector<Cell> DocumentBuilder::readCells(const Element& row, ElementClass cellClass) {
+std::vector<Cell> DocumentBuilder::readCells(const Element& row) {
     std::vector<double> shares;
     std::vector<Cell> cells;
     for (const Element& child : row.children) {
         budget_->spend(child, child.name.size() + sizeof(Cell));
         const Attributes attributes(child, *variables_);
-        const ElementClass childClass = classes_.of(child);
-        if (childClass == ElementClass::COLUMN_DEFINITION) {
+        if (classes_->of(child) == ElementClass::COLUMN_DEFINITION) {
             shares.push_back(attributes.number("anteil", 1, PAGE_WIDTH).value_or(1));
-        } else if (childClass == cellClass) {
-            cells.push_back(readCell(attributes, cells.size() < shares.size() ? shares[cells.size()] : 1));
         } else {
-            child.failAsUnknown();
+            cells.push_back(readCell(attributes, cells.size() < shares.size() ? shares[cells.size()] : 1));
         }
     }
     return cells;

@@ -11,12 +11,12 @@
 
 namespace quor::host {
 
-/// Turns layout elements into a `Document`. Faults are thrown as `PrintException`.
+/// Turns layout elements that have passed `checkStructure` into a `Document`. Faults are thrown as `PrintException`.
 class DocumentBuilder {
 public:
     /// All must outlive the object.
-    DocumentBuilder(const Element& root, Variables& variables, Budget& budget)
-        : classes_(root), variables_(&variables), budget_(&budget) {}
+    DocumentBuilder(const ElementClasses& classes, Variables& variables, Budget& budget)
+        : classes_(&classes), variables_(&variables), budget_(&budget) {}
 
     /// Adds what a `vorlage` element holds, with the variables as they are now. Blank text adds nothing, not even
     /// its frame.
@@ -27,9 +27,9 @@ private:
     void addElement(const Element& element);
     void addRow(const Element& element, std::vector<Cell> cells);
     void addShape(const Element& element, decltype(Shape::figure) figure);
-    std::vector<Cell> readCells(const Element& row, ElementClass cellClass);
+    std::vector<Cell> readCells(const Element& row);
 
-    ElementClasses classes_;
+    const ElementClasses* classes_;
     Variables* variables_;
     Budget* budget_;
     Document document_;

@@ -42,6 +42,9 @@ const Element& Element::requireChild(std::string_view childName) const {
     if (found.empty()) {
         fail("Dem Element " + inQuotes(name) + " fehlt das Element " + inQuotes(childName));
     }
+    if (found.size() > 1) {
+        found[1]->failAsUnknown();
+    }
     return *found.front();
 }
 

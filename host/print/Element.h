@@ -25,7 +25,7 @@ struct Element {
     const std::string& require(std::string_view attribute) const;
 
     std::vector<const Element*> childrenNamed(std::string_view childName) const;
-    /// The first child of that name; fails when there is none.
+    /// The child of that name; fails when there is none, or a second.
     const Element& requireChild(std::string_view childName) const;
 
     /// Throws a `PrintException` that points to this element.

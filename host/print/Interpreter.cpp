@@ -2,6 +2,7 @@
 
 #include "host/print/Callbacks.h"
 #include "host/print/DocumentBuilder.h"
+#include "host/print/Structure.h"
 #include "host/print/Styles.h"
 #include "host/print/Variables.h"
 
@@ -9,22 +10,19 @@ namespace quor::host {
 
 Document interpret(const Element& root, const print2::ObjectFactory& factory, print2::FormatState& state,
                    Budget& budget) {
-    if (root.name != "quorprint") {
-        root.failAsUnknown();
-    }
+    const ElementClasses classes(root);
+    checkStructure(root, classes);
     Variables variables(state.openScope(print2::SCOPE_GLOBAL), budget);
     Callbacks callbacks(factory, state, variables, budget);
-    DocumentBuilder builder(root, variables, budget);
-    const Styles styles(root);
+    DocumentBuilder builder(classes, variables, budget);
+    const Styles styles(root, callbacks);
 
     const auto carryOut = [&](const Element& step) {
         if (step.name == "fixierungsklasse") {
             callbacks.runFixation(step);
         } else if (step.name == "globalevariablen") {
             variables.define(step);
-        } else if (step.name != "ausgabe") {
-            step.failAsUnknown();
-        } else if (const Element* style = styles.choose(step, callbacks)) {
+        } else if (const Element* style = styles.choose(step)) {
             builder.add(*style);
         }
     };
@@ -33,9 +31,6 @@ Document interpret(const Element& root, const print2::ObjectFactory& factory, pr
             for (const Element& step : section.children) {
                 carryOut(step);
             }
-        } else if (section.name != "registrierklasse" && section.name != "konfigurationen" &&
-                   section.name != "formatvorlagen") {
-            section.failAsUnknown();
         }
     }
     return builder.take();

@@ -11,6 +11,8 @@ namespace {
 /// Printers cannot reach the very edge of the paper.
 constexpr double PAPER_EDGE = 4;
 constexpr double COLUMN_GAP = 2;
+/// The cosine of a right angle is not quite 0.
+constexpr double NO_STEP = 1e-9;
 
 // As parts of the font size.
 constexpr double UNDERLINE_OFFSET = 0.28;
@@ -19,8 +21,7 @@ constexpr double UNDERLINE_WIDTH = 0.05;
 /// How far one can go from `position` in steps of `step` and stay on a paper of that extent.
 double roomOnAxis(double position, double step, double extent) {
     const double room = std::max(0.0, (step > 0 ? extent - position : position) - PAPER_EDGE);
-    const double far = PAGE_WIDTH + PAGE_HEIGHT;
-    return room < far * std::abs(step) ? room / std::abs(step) : far;
+    return std::abs(step) > NO_STEP ? room / std::abs(step) : PAGE_WIDTH + PAGE_HEIGHT;
 }
 
 double roomOnPaper(Point from, Point step) {
@@ -57,10 +58,12 @@ void Painter::draw(const Element& source, const Row& row, PageNumber number, dou
 
 void Painter::draw(const Element& source, const FreeText& text, PageNumber number) {
     const Direction direction = text.direction;
-    const double length = roomOnPaper(text.start, direction.move({}, 1, 0));
-    // The first line stands above the starting point and so needs no room below it.
-    const double depth = roomOnPaper(text.start, direction.move({}, 0, 1)) + TextBlock{text.font, {}}.lineHeight();
-    const TextBlock block = fit(source, text.text.filled(number), text.font, length, std::min(text.maxHeight, depth));
+    // Slanted lines begin further and further down, and so each meets the edge of the paper after another length.
+    const double maxDepth = roomOnPaper(text.start, direction.move({}, 0, 1));
+    const auto lengthAt = [&](double depth) {
+        return depth <= maxDepth ? roomOnPaper(direction.move(text.start, 0, depth), direction.move({}, 1, 0)) : 0;
+    };
+    const TextBlock block = fit(source, text.text.filled(number), text.font, {lengthAt, text.maxHeight});
 
     const double across = block.width() * std::abs(direction.cos());
     const double stretch = across > text.maxWidth ? text.maxWidth / across : 1;
@@ -94,7 +97,8 @@ Painter::FittedRow Painter::fit(const Element& source, const Row& row, PageNumbe
     const double maxHeight = std::min(row.maxHeight, roomForRow(row, *margins_)) - 2 * row.padding;
     for (const Cell& cell : row.cells) {
         const double width = room * cell.share / shares;
-        fitted.cells.push_back({fit(source, cell.text.filled(number), cell.font, width, maxHeight), offset, width});
+        const Room box = {[width](double /*depth*/) { return width; }, maxHeight};
+        fitted.cells.push_back({fit(source, cell.text.filled(number), cell.font, box), offset, width});
         fitted.height = std::max(fitted.height, fitted.cells.back().block.height());
         offset += width + COLUMN_GAP;
     }
@@ -102,11 +106,10 @@ Painter::FittedRow Painter::fit(const Element& source, const Row& row, PageNumbe
     return fitted;
 }
 
-TextBlock Painter::fit(const Element& source, const std::string& text, const Font& font, double maxWidth,
-                       double maxHeight) {
+TextBlock Painter::fit(const Element& source, const std::string& text, const Font& font, const Room& room) {
     budget_->spend(source, text.size());
     const std::string encoded = toWinAnsi(text, losses_->lackingCharacters);
-    TextBlock block = fitText(encoded, font, canvas_->widthsOf(font), maxWidth, maxHeight);
+    TextBlock block = fitText(encoded, font, canvas_->widthsOf(font), room);
     budget_->spend(source, block.lines.size() * sizeof(TextBlock::Line));
     if (block.cut) {
         losses_->cutAtLines.insert(source.line);

@@ -43,7 +43,7 @@ private:
     };
 
     FittedRow fit(const Element& source, const Row& row, PageNumber number);
-    TextBlock fit(const Element& source, const std::string& text, const Font& font, double maxWidth, double maxHeight);
+    TextBlock fit(const Element& source, const std::string& text, const Font& font, const Room& room);
     void drawCell(const FittedCell& cell, Alignment alignment, Point rowCorner);
     void drawLine(const TextBlock::Line& line, const Font& font, Point start, Direction direction, double stretch);
 

@@ -64,7 +64,7 @@ int PrintEngine::print(IProcessingRequest* /*request*/, IPrintDaten* printDaten,
     try {
         platform::writeFile(printDaten->getDateiname(), pdf);
     } catch (const std::system_error& error) {
-        logger_->log(LOGLEVEL_ERROR, std::string("Die PDF-Datei konnte nicht geschrieben werden: ") + error.what());
+        logger_->log(LOGLEVEL_ERROR, error.what());
         return PDF_NOT_WRITTEN;
     }
     return RESULT_OK;

@@ -2,7 +2,7 @@
 
 namespace quor::host {
 
-Styles::Styles(const Element& root) {
+Styles::Styles(const Element& root, Callbacks& callbacks) : callbacks_(&callbacks) {
     for (const Element* block : root.childrenNamed("formatvorlagen")) {
         for (const Element& style : block->children) {
             const std::string& id = style.require("id");
@@ -13,28 +13,27 @@ Styles::Styles(const Element& root) {
     }
 }
 
-std::vector<Styles::Alternative> Styles::alternativesOf(const Element& style) {
+std::vector<Styles::Alternative> Styles::alternativesOf(const Element& style) const {
     if (style.name == "vorlage") {
         return {{nullptr, &style}};
     }
-    if (style.name != "bedingtevorlage") {
-        style.failAsUnknown();
-    }
     std::vector<Alternative> alternatives;
-    for (const Element* alternative : style.requireChild("alternativen").childrenNamed("alternative")) {
-        alternatives.push_back({&alternative->requireChild("bedingung"), &alternative->requireChild("vorlage")});
+    for (const Element& alternative : style.requireChild("alternativen").children) {
+        const Element& condition = alternative.requireChild("bedingung");
+        callbacks_->checkKnown(condition);
+        alternatives.push_back({&condition, &alternative.requireChild("vorlage")});
     }
     return alternatives;
 }
 
-const Element* Styles::choose(const Element& output, Callbacks& callbacks) const {
+const Element* Styles::choose(const Element& output) const {
     const std::string& id = output.require("vorlageRef");
     const auto found = styles_.find(id);
     if (found == styles_.end()) {
         output.fail("Unbekannte Vorlage " + inQuotes(id));
     }
     for (const Alternative& alternative : found->second) {
-        if (alternative.condition == nullptr || callbacks.holds(*alternative.condition)) {
+        if (alternative.condition == nullptr || callbacks_->holds(*alternative.condition)) {
             return alternative.style;
         }
     }

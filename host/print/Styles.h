@@ -13,11 +13,12 @@ namespace quor::host {
 /// Faults are thrown as `PrintException`.
 class Styles {
 public:
-    explicit Styles(const Element& root);
+    /// `callbacks` must outlive the object.
+    Styles(const Element& root, Callbacks& callbacks);
 
     /// The `vorlage` that an `ausgabe` element prints: the one it names, or the first alternative of a
     /// `bedingtevorlage` whose condition holds. Null when none does.
-    const Element* choose(const Element& output, Callbacks& callbacks) const;
+    const Element* choose(const Element& output) const;
 
 private:
     struct Alternative {
@@ -25,8 +26,9 @@ private:
         const Element* style;
     };
 
-    static std::vector<Alternative> alternativesOf(const Element& style);
+    std::vector<Alternative> alternativesOf(const Element& style) const;
 
+    Callbacks* callbacks_;
     std::map<std::string_view, std::vector<Alternative>> styles_;
 };
 

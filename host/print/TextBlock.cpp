@@ -13,7 +13,7 @@ constexpr double ASCENT = 0.95;
 
 constexpr double SHRINK_STEP = 0.9;
 
-/// Breaks lines for one font size.
+/// Breaks lines for one font size and length.
 class LineBreaker {
 public:
     LineBreaker(const CharacterWidths& widths, double fontSize, double maxWidth)
@@ -63,18 +63,28 @@ private:
     double maxWidth_;
 };
 
-TextBlock breakLines(std::string_view text, const Font& font, const CharacterWidths& widths, double maxWidth,
-                     double maxHeight) {
-    const LineBreaker breaker(widths, font.size, maxWidth);
+TextBlock breakLines(std::string_view text, const Font& font, const CharacterWidths& widths, const Room& room) {
     TextBlock block = {font, {}};
-    while (!text.empty() && (block.lines.empty() || block.height() + block.lineHeight() <= maxHeight)) {
+    while (!text.empty()) {
+        const LineBreaker breaker(widths, font.size, room.lengthAt(block.height()));
         block.lines.push_back(breaker.takeLine(text));
-    }
-    block.cut = !text.empty();
-    if (block.cut) {
-        block.lines.back() = breaker.withEllipsis(block.lines.back().text);
+        const bool isFull = block.height() + block.lineHeight() > room.height || room.lengthAt(block.height()) <= 0;
+        if (isFull && !text.empty()) {
+            block.lines.back() = breaker.withEllipsis(block.lines.back().text);
+            block.cut = true;
+            break;
+        }
     }
     return block;
+}
+
+bool fits(const TextBlock& block, const Room& room) {
+    for (std::size_t i = 0; i < block.lines.size(); ++i) {
+        if (block.lines[i].width > room.lengthAt(block.lineHeight() * static_cast<double>(i))) {
+            return false;
+        }
+    }
+    return !block.cut && block.height() <= room.height;
 }
 
 }  // namespace
@@ -95,14 +105,12 @@ double TextBlock::width() const {
     return widest;
 }
 
-TextBlock fitText(std::string_view text, const Font& font, const CharacterWidths& widths, double maxWidth,
-                  double maxHeight) {
+TextBlock fitText(std::string_view text, const Font& font, const CharacterWidths& widths, const Room& room) {
     text = text.substr(0, text.find_last_not_of(" \n") + 1);
     Font tried = font;
     while (true) {
-        TextBlock block = breakLines(text, tried, widths, maxWidth, maxHeight);
-        const bool fits = !block.cut && block.height() <= maxHeight && block.width() <= maxWidth;
-        if (fits || tried.size <= MIN_FONT_SIZE) {
+        TextBlock block = breakLines(text, tried, widths, room);
+        if (fits(block, room) || tried.size <= MIN_FONT_SIZE) {
             return block;
         }
         tried.size = std::max(MIN_FONT_SIZE, tried.size * SHRINK_STEP);

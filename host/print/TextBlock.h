@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,9 +32,15 @@ struct TextBlock {
     double width() const;
 };
 
-/// Fits a text into a box. Lines break at line feeds and blanks, and inside a word that is too long for a line. Text
+/// Where a text may stand.
+struct Room {
+    /// The length of a line whose baseline lies that far below the first; 0 where there can be none.
+    std::function<double(double depth)> lengthAt;
+    double height;
+};
+
+/// Fits a text into its room. Lines break at line feeds and blanks, and inside a word that is too long for a line. Text
 /// that needs more room is set smaller; what does not fit at `MIN_FONT_SIZE` is cut and ends in an ellipsis.
-TextBlock fitText(std::string_view text, const Font& font, const CharacterWidths& widths, double maxWidth,
-                  double maxHeight);
+TextBlock fitText(std::string_view text, const Font& font, const CharacterWidths& widths, const Room& room);
 
 }  // namespace quor::host

@@ -15,12 +15,11 @@ constexpr std::size_t MAX_VALUE_SIZE = 16384;
 }  // namespace
 
 void Variables::define(const Element& block) {
-    const auto definitions = block.childrenNamed("variable");
-    for (const Element* definition : definitions) {
-        pending_[definition->require("varname")] = definition;
+    for (const Element& definition : block.children) {
+        pending_[definition.require("varname")] = &definition;
     }
-    for (const Element* definition : definitions) {
-        definePending(definition->require("varname"));
+    for (const Element& definition : block.children) {
+        definePending(definition.require("varname"));
     }
 }
 

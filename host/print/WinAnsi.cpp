@@ -31,12 +31,14 @@ std::string toWinAnsi(std::string_view text, std::set<char32_t>& lacking) {
     result.reserve(text.size());
     while (!text.empty()) {
         const char32_t c = takeCharacter(text);
-        if (c == U'\r' || c == SOFT_HYPHEN) {
+        if (c == SOFT_HYPHEN || (c == U'\r' && text.starts_with('\n'))) {
             continue;
         }
-        if (c == U'\t' || c == NO_BREAK_SPACE) {
+        if (c == U'\r' || c == U'\n') {
+            result += '\n';
+        } else if (c == U'\t' || c == NO_BREAK_SPACE) {
             result += ' ';
-        } else if (c == U'\n' || (c >= U' ' && c <= U'~') || (c >= U'¡' && c <= U'ÿ')) {
+        } else if ((c >= U' ' && c <= U'~') || (c >= U'¡' && c <= U'ÿ')) {
             result += static_cast<char>(c);
         } else if (const std::size_t special = SPECIALS.find(c); special != std::u32string_view::npos) {
             result += static_cast<char>(FIRST_SPECIAL + special);

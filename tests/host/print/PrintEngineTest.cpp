@@ -166,6 +166,21 @@ TEST_F(Engine, PlacesTextWithinMarginsThatApplyWhereverTheyStand) {
     EXPECT_NEAR(at["gedreht"].bottomRight.y, 80, EXACT);
 }
 
+TEST_F(Engine, BreaksLinesAtEveryKindOfLineEnd) {
+    EXPECT_EQ(print(sheet("<DruckText text='a&#10;b&#13;&#10;c&#13;d'/>")), "a\nb\nc\nd\f");
+}
+
+TEST_F(Engine, KeepsEveryLineOfAFreeTextOnThePaper) {
+    const std::string text = "Nur für Ihre persönlichen Unterlagen bestimmt";
+    for (const std::string place : {"x='34' y='241' winkel='55.3' schriftgroesse='80'",
+                                    "x='20' y='285' schriftgroesse='200'", "x='207' y='200' winkel='90'"}) {
+        // The reader leaves out what lies beyond the paper.
+        EXPECT_EQ(withoutSpace(print(sheet("<DruckTextFrei text='" + text + "' " + place + "/>"))),
+                  withoutSpace(text) + '\f')
+            << place;
+    }
+}
+
 TEST_F(Engine, DrawsLinesAndFramesButNoFrameAroundNothing) {
     render(sheet(R"(
         <DruckLinie x='10' y='10' bisx='50' bisy='10' linienstaerke='9'/>
@@ -190,11 +205,17 @@ TEST_F(Engine, DrawsLinesAndFramesButNoFrameAroundNothing) {
 TEST_F(Engine, RefusesFaultyAndHostileDescriptions) {
     const std::string tooMuch = "zu viel Inhalt";
     const std::string invalid = " des Elements";
+    const std::string unknown = " ist an dieser Stelle unbekannt";
+    const auto neverTaken = [](const std::string& alternative) {
+        return description("", "<bedingtevorlage id='v'><alternativen><alternative>" + alternative +
+                                   "</alternative></alternativen></bedingtevorlage>");
+    };
+    const std::string always = "<bedingung auswerten='Bedingung_istWahr'/>";
     const std::pair<std::string, std::string> cases[] = {
         {"", "kein wohlgeformtes XML"},
         {std::string(100, '\0'), "kein wohlgeformtes XML"},
         {"<?xml version='1.0' encoding='keine'?><quorprint/>", "kein wohlgeformtes XML"},
-        {"<html/>", "\"html\" ist an dieser Stelle unbekannt"},
+        {"<html/>", "\"html\"" + unknown},
         {"<!DOCTYPE quorprint [<!ENTITY a 'b'>]><quorprint/>", "keine DTD"},
         {"<!DOCTYPE quorprint SYSTEM 'file:///dev/zero'><quorprint/>", "keine DTD"},
         {repeated("<a>", 100000), "zu tief verschachtelt"},
@@ -209,7 +230,14 @@ TEST_F(Engine, RefusesFaultyAndHostileDescriptions) {
         {description("<ausgabe vorlageRef='fehlt'/>", ""), "Unbekannte Vorlage \"fehlt\""},
         {description("<ausgabe/>", ""), "fehlt das Attribut \"vorlageRef\""},
         {description("", "<vorlage id='v'/><vorlage id='v'/>"), "mehrfach definiert"},
-        {sheet("<ausgabe vorlageRef='v'/>"), "\"ausgabe\" ist an dieser Stelle unbekannt"},
+        {sheet("<ausgabe vorlageRef='v'/>"), "\"ausgabe\"" + unknown},
+        {sheet("", "<varable/>"), "\"varable\"" + unknown},
+        {sheet("<DruckSpalte text='x'/>"), "\"DruckSpalte\"" + unknown},
+        {sheet("<ErstelleDokument><DruckText text='x'/></ErstelleDokument>"), "\"DruckText\"" + unknown},
+        {sheet("<DruckText>x</DruckText>"), "fehlt das Attribut \"text\""},
+        {neverTaken("<bedingung auswerten='Fremd'/><vorlage/>"), "Unbekannte Klasse \"Fremd\""},
+        {neverTaken(always + "<vorlage><Fremd/></vorlage>"), "\"Fremd\"" + unknown},
+        {neverTaken(always + always + "<vorlage/>"), "\"bedingung\"" + unknown},
         {sheet("", variable("a", "${b}") + variable("b", "${a}")), "\"a\" verweist in einer Schleife"},
         {sheet("", chainOfVariables(10000, 1)), "zu tief verschachtelt"},
         {sheet("", chainOfVariables(50, 2)), "ist zu lang"},

@@ -29,6 +29,18 @@ protected:
         return readPdfText(PDF);
     }
 
+    static void expectOnThePaperAndApart(const std::vector<Word>& words) {
+        for (auto a = words.begin(); a != words.end(); ++a) {
+            EXPECT_TRUE(a->topLeft.x > 3 && a->topLeft.y > 3 && a->bottomRight.x < 201 && a->bottomRight.y < 273)
+                << a->text;
+            for (auto b = words.begin(); b != a; ++b) {
+                EXPECT_FALSE(a->topLeft.x < b->bottomRight.x && b->topLeft.x < a->bottomRight.x &&
+                             a->topLeft.y < b->bottomRight.y && b->topLeft.y < a->bottomRight.y)
+                    << a->text << " overlaps " << b->text;
+            }
+        }
+    }
+
     const platform::test::ScratchDirectory directory_;
 };
 
@@ -70,15 +82,21 @@ TEST_F(Protocol, KeepsVeryLongTextsWholeOnThePaperAndApart) {
 
     const std::vector<Word> words = readPdfWords(PDF);
     ASSERT_GT(words.size(), 600U);
-    for (auto a = words.begin(); a != words.end(); ++a) {
-        EXPECT_TRUE(a->topLeft.x > 3 && a->topLeft.y > 3 && a->bottomRight.x < 201 && a->bottomRight.y < 273)
-            << a->text;
-        for (auto b = words.begin(); b != a; ++b) {
-            EXPECT_FALSE(a->topLeft.x < b->bottomRight.x && b->topLeft.x < a->bottomRight.x &&
-                         a->topLeft.y < b->bottomRight.y && b->topLeft.y < a->bottomRight.y)
-                << a->text << " overlaps " << b->text;
-        }
+    expectOnThePaperAndApart(words);
+}
+
+TEST_F(Protocol, KeepsItsOrderWhenItsOwnTextsGrow) {
+    std::string text = platform::readFile(QUOR_TEMPLATE_FILE);
+    std::string more;
+    for (int i = 0; i < 30; ++i) {
+        more += " und weiter";
     }
+    for (const std::string own : {"Übertragungsprotokoll", "*** Testfall ***", "keine Datenübermittlung"}) {
+        text = util::replaceAll(text, own, own + more);
+    }
+    platform::writeFile("eigene.xml", text);
+    print({"--template", "eigene.xml", "--testmerker", "1"});
+    expectOnThePaperAndApart(readPdfWords(PDF));
 }
 
 TEST_F(Protocol, WarnsOfWhatItCannotPrint) {
@@ -137,6 +155,7 @@ TEST_F(Protocol, AFailedPrintNamesItsCauseAndLeavesTheFilesAlone) {
         const char* result;
     } cases[] = {
         {{"--template", "kaputt.xml"}, "(Druckvorlage:2)", "result: 610501001"},
+        {{"--template", "/dev/null"}, "\"/dev/null\" konnte nicht gelesen werden", "result: 610501001"},
         {{"--output", "fehlt/a.pdf"}, "fehlt/a.pdf", "result: 610501002"},
         {{"--output", directory_.path()}, "konnte nicht geschrieben werden", "result: 610501002"},
     };

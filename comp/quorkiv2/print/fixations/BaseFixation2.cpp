@@ -1,5 +1,6 @@
 #include "comp/quorkiv2/print/fixations/BaseFixation2.h"
 
+#include <chrono>
 #include <string_view>
 
 #include "comp/quorkiv2/HostLog.h"
@@ -7,6 +8,7 @@
 #include "comp/quorkiv2/print/fixations/RequestAccess.h"
 #include "quorapi/print/PrintException.h"
 #include "quorapi/print/PrintUtil.h"
+#include "util/Calendar.h"
 #include "util/Conversions.h"
 #include "util/QuorDate.h"
 #include "util/StringReplace.h"
@@ -45,6 +47,16 @@ PrintModeTexts textsOfPrintMode(int mode) {
         default:
             return {"UNGUELTIG", "Ungueltiger Druckmodus", true};
     }
+}
+
+/// `parseCompact` tests no range: it reads "05.03.2024" as day 0 of month 0 in the year 5.
+bool exists(const util::QuorDate& time) {
+    const auto isWithin = [](int value, int most) { return value >= 0 && value <= most; };
+    const auto date = std::chrono::year(time.getYear()) / time.getMonth() / time.getDay();
+    // A minute may end in a leap second.
+    return time.getYear() > 0 && date.ok() && isWithin(time.getHour(), util::HOURS_PER_DAY - 1) &&
+           isWithin(time.getMinute(), util::MINUTES_PER_HOUR - 1) &&
+           isWithin(time.getSecond(), util::SECONDS_PER_MINUTE);
 }
 
 void logVersandart(const iface::ISteuerfall& steuerfall) {
@@ -203,7 +215,7 @@ void BaseFixation2::exportTransmissionTime(iface::IPrintDaten* printDaten, Simpl
         return;
     }
     util::QuorDate sent;
-    if (!sent.parseCompact(requireSteuerfall(printDaten).getUebermittlungszeitpunkt())) {
+    if (!sent.parseCompact(requireSteuerfall(printDaten).getUebermittlungszeitpunkt()) || !exists(sent)) {
         logDetail("Uebermittlungszeitpunkt nicht gesetzt!");
         return;
     }

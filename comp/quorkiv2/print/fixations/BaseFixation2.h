@@ -43,7 +43,7 @@ public:
     /// "checkZahlstellenblatt" gives "Zahlstellenblatt".
     virtual std::string removeCheckPrefix(const std::string& pluginName);
     virtual void exportHashcode(const std::string& hashcode, SimplyTypedMap* exports);
-    /// A time that cannot be read counts as not set.
+    /// A time that cannot be read, or that no calendar and clock show, counts as not set.
     virtual void exportTransmissionTime(iface::IPrintDaten* printDaten, SimplyTypedMap* exports);
     /// The fields that the parameter `listKey` lists, separated by commas.
     virtual void exportFieldVariables(FormatState* state, SimplyTypedMap* parameters, SimplyTypedMap* exports,

@@ -103,7 +103,8 @@ TEST(BaseFixation2, SetsTheOperatingModeBeforeItCallsItsHook) {
 }
 
 TEST(BaseFixation2, ExportsNoTimeOfSendingThatItCannotRead) {
-    for (const char* sent : {"", "   ", "gestern"}) {
+    for (const char* sent : {"", "   ", "gestern", "0", "05.03.2024", "20230229090507", "20240305240507",
+                             "20240305096007", "20240305090561"}) {
         PrintScene scene;
         scene.request.uebermittlungszeitpunkt = sent;
         BaseFixation2().exportTransmissionTime(&scene.printDaten, &scene.exports);
