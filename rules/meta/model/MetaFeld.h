@@ -26,7 +26,7 @@ public:
     /// The value of the key "SbKz": the texts by the indices of an occurrence.
     using SbKzTabelle = std::map<std::vector<long>, SbKzTexte>;
 
-    /// `app` and what the record points to must outlive the field.
+    /// `app` and the record must outlive the field.
     /// Throws `std::invalid_argument` when the record yields no format.
     MetaFeld(const MetaDatenartVZApp* app, const MetaFeldDefinition& definition, Annotationen annotationen);
 
@@ -90,7 +90,7 @@ private:
     std::vector<long> bildeSbKzSchluessel(const std::vector<long>& indices, const std::string& indexFeldWert) const;
 
     const MetaDatenartVZApp* app_;
-    MetaFeldDefinition definition_;
+    const MetaFeldDefinition& definition_;
     std::unique_ptr<IFormatDefinition> format_;
     MetaEntity entity_;
     const MetaFeld* sbKzIndexFeld_ = nullptr;

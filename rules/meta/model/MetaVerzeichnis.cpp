@@ -69,8 +69,11 @@ void MetaVerzeichnis::addAnnotationen(std::string_view entity, const Annotatione
 }
 
 void MetaVerzeichnis::schliesseAb(bool a12dv) {
+    // Unless a path is repeated, every field is the one at its path, and thousands of look-ups are saved.
+    const bool pfadeWiederholt = felderNachPfad_.size() < felder_.size();
     for (auto& [name, felder] : felderNachUniqueName_) {
-        felder.eindeutiges = a12dv ? felder.letztes : getFeldNachPfad(felder.erstes->getPfadName());
+        const MetaFeld* amErstenPfad = pfadeWiederholt ? getFeldNachPfad(felder.erstes->getPfadName()) : felder.erstes;
+        felder.eindeutiges = a12dv ? felder.letztes : amErstenPfad;
     }
     for (const auto& feld : felder_) {
         if (const auto name = textOderLeer(feld->getDefinition().indexFieldRequired4SbKzQuery); !name.empty()) {

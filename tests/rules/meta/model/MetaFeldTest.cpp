@@ -193,7 +193,9 @@ TEST(MetaFeld, TakesTheLaterSbKzEntryAndSurvivesUselessIndexFields) {
     static constexpr SbKzEintrag SBKZ[] = {{{1}, "alt"}, {{1}, "neu"}};
     const TestDatenart datenart({
         .container = {{.pfad = "/F", .maxIndex = 0}, {.pfad = "/F/K", .maxIndex = 0}},
-        .felder = {feld("/F/A", &TEXT, {.maxZeile = 2, .anzahlSbKz = 2, .sbKz = SBKZ}),
+        .felder = {feld("/F/A", &TEXT,
+                        {.maxZeile = 2, .indexFieldRequired4SbKzQuery = "", .anzahlSbKz = 2, .sbKz = SBKZ}),
+                   {.uniqueName = "", .pfad = "/F/OhneNamen", .format = &TEXT},
                    feld("/F/OhneWerte", &TEXT, {.indexFieldRequired4SbKzQuery = "A", .anzahlSbKz = 2, .sbKz = SBKZ}),
                    feld("/F/ZuTief", &TEXT, {.indexFieldRequired4SbKzQuery = "Person", .anzahlSbKz = 2, .sbKz = SBKZ}),
                    feld("/F/K/Person", &PERSON)},
