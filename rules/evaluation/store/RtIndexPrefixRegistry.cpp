@@ -65,7 +65,7 @@ std::size_t RtIndexPrefixRegistry::findOrAddChild(std::size_t node, int index) c
     // Indices mostly arrive in ascending order, hence the hint.
     const std::size_t child = nodes_[node].try_emplace(nodes_[node].end(), index, nodes_.size())->second;
     if (child == nodes_.size()) {
-        nodes_.emplace_back();
+        nodes_.emplace_back(&arena_);
     }
     return child;
 }

@@ -41,8 +41,10 @@ private:
     std::vector<std::size_t> nodesAtDepth(std::size_t depth) const;
     void addWildcardVariants(std::size_t position) const;
 
-    std::pmr::monotonic_buffer_resource arena_;  ///< The tree only grows, so its many small parts are freed at once.
-    mutable std::pmr::deque<Node> nodes_ = std::pmr::deque<Node>(1, &arena_);
+    /// The tree only grows, so its many small parts are freed at once. Holding nothing but the entries of the nodes, it
+    /// also keeps those close together for an iteration.
+    mutable std::pmr::monotonic_buffer_resource arena_;
+    mutable std::deque<Node> nodes_ = std::deque<Node>(1);
     mutable std::set<std::size_t> wildcardPositions_;
     mutable std::vector<Finger> fingers_;
 };
