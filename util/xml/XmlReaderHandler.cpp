@@ -13,7 +13,8 @@ namespace {
 
 /// The parser skips the mark without counting it in its offsets.
 std::size_t lengthOfByteOrderMark(std::string_view document) {
-    for (const std::string_view mark : {"\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"}) {
+    using namespace std::string_view_literals;
+    for (const auto mark : {"\xEF\xBB\xBF"sv, "\xFF\xFE\0\0"sv, "\0\0\xFE\xFF"sv, "\xFF\xFE"sv, "\xFE\xFF"sv}) {
         if (document.starts_with(mark)) {
             return mark.size();
         }
@@ -104,6 +105,14 @@ void XmlReaderHandler::endElement(const XMLCh* /*uri*/, const XMLCh* /*localName
     state_.startRecords.pop_back();
     state_.currentPath.pop();
     state_.childCounts.leave();
+}
+
+void XmlReaderHandler::endDocument() {
+    // The parser takes a NUL or half a character behind the root element for the end. Only a terminator may stand
+    // there.
+    if (document_.find_first_not_of('\0', getOffset()) != std::string_view::npos) {
+        throw XmlReaderHandlerException("Die XML-Daten enthalten nach ihrem Ende unzulaessige Zeichen.");
+    }
 }
 
 void XmlReaderHandler::startPrefixMapping(const XMLCh* prefix, const XMLCh* uri) {

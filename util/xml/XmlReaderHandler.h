@@ -44,6 +44,7 @@ public:
     void startElement(const XMLCh* uri, const XMLCh* localName, const XMLCh* qualifiedName,
                       const xercesc::Attributes& attributes) override;
     void endElement(const XMLCh* uri, const XMLCh* localName, const XMLCh* qualifiedName) override;
+    void endDocument() override;
     void startPrefixMapping(const XMLCh* prefix, const XMLCh* uri) override;
     void endPrefixMapping(const XMLCh* prefix) override;
     void fatalError(const xercesc::SAXParseException& error) override;

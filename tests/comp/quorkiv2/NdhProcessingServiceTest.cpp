@@ -14,7 +14,7 @@ namespace {
 using namespace test;
 using namespace std::string_literals;
 using testing::ElementsAre;
-using testing::StartsWith;
+using testing::MatchesRegex;
 using Lines = FakeHost::Lines;
 
 std::string withInfo(const std::string& content) {
@@ -49,6 +49,9 @@ TEST_F(NdhProcessingServiceTest, AnUnreadableDocumentEndsWithOneLine) {
              ""s,
              good.substr(0, good.size() - 1),
              good + "<more/>",
+             good + "\0<more/>"s,
+             good + "\xff>",
+             "<?xml version='1\nerror: forged'?>" + good,
              "\0\xff\xfe\x01<"s,
              "<?xml version='1.0' encoding='ISO-8859-1'?>" + good,
              addressedTo("L", "\xe4"),
@@ -57,7 +60,10 @@ TEST_F(NdhProcessingServiceTest, AnUnreadableDocumentEndsWithOneLine) {
          }) {
         SCOPED_TRACE(xml);
         EXPECT_EQ(process(xml), 610301006);
-        EXPECT_THAT(host.lines(), ElementsAre(StartsWith("4: Fehler beim Einlesen der XML-Daten: ")));
+        EXPECT_THAT(host.lines(), ElementsAre(MatchesRegex("4: Fehler beim Einlesen der XML-Daten: [^\n]+")));
+    }
+    for (const std::string& ending : {"\r\n"s, "<!--\xc3\xa4-->\0"s}) {
+        EXPECT_EQ(process(good + ending), 0);
     }
 }
 

@@ -180,6 +180,7 @@ TEST_F(XmlReader, ChecksTheDeclaredEncoding) {
     EXPECT_EQ(read(latin + "<r>\xE4</r>", {"/r", 1}).getValue(0), "\xE4");
     EXPECT_FALSE(read("<?xml version='1.0' encoding='utf-8'?><r/>", {"/r", 1}, "UTF-8").hasError());
     EXPECT_FALSE(read("<r/>", {"/r", 1}, "UTF-8").isEncodingDeclared());
+    EXPECT_FALSE(read({"\0\0\xFE\xFF\0\0\0<\0\0\0r\0\0\0/\0\0\0>", 20}, {"/r", ALL}).hasError());
     for (const std::string_view broken : {"", "<r>\xE4</r>", "\xFF\xFE<"}) {
         EXPECT_TRUE(read(broken, {"/r", 1}, "UTF-8").hasError()) << broken;
     }
