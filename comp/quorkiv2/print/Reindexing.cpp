@@ -1,6 +1,7 @@
 #include "comp/quorkiv2/print/Reindexing.h"
 
 #include <algorithm>
+#include <set>
 #include <utility>
 
 #include "comp/quorkiv2/MetaDaten.h"
@@ -41,8 +42,8 @@ Positions findRepetitions(const KivDaten& block, const IndexedContainers& contai
     return positions;
 }
 
-void fillDefaultIndexWerte(KivDaten& block, const Positions& positions) {
-    for (const auto& [repetition, position] : positions) {
+void fillDefaultIndexWerte(KivDaten& block, const IndexedContainers& containers) {
+    for (const auto& [repetition, position] : findRepetitions(block, containers)) {
         const auto& [container, indexFeld] = repetition;
         if (!container->defaultWert.empty()) {
             block.insertWert(&indexFeld, container->defaultWert);
@@ -58,19 +59,31 @@ int lastKnownPosition(const IndexedContainer& container) {
     return last;
 }
 
-/// Repetitions without a known position follow in their old order, each in a place of its own.
-void assignPositions(const KivDaten& block, Positions& positions) {
+/// Repetitions whose position is unknown, or taken by an earlier one beside them, follow in their old order.
+Positions assignPositions(const KivDaten& block, const IndexedContainers& containers) {
+    Positions positions = findRepetitions(block, containers);
     const IndexedContainer* current = nullptr;
     int lastUsed = 0;
+    std::set<std::vector<int>> taken;
     for (auto& [repetition, position] : positions) {
         const auto& [container, indexFeld] = repetition;
         if (container != current) {
             current = container;
             lastUsed = lastKnownPosition(*container);
+            taken.clear();
         }
-        const auto known = container->positions.find(block.getWert(&indexFeld));
-        position = known != container->positions.end() ? known->second : ++lastUsed;
+        if (const auto known = container->positions.find(block.getWert(&indexFeld));
+            known != container->positions.end()) {
+            std::vector<int> place = indexFeld.getIndices();
+            place.at(container->depth - 1) = known->second;
+            if (taken.insert(std::move(place)).second) {
+                position = known->second;
+                continue;
+            }
+        }
+        position = ++lastUsed;
     }
+    return positions;
 }
 
 /// `indexWert` is that of the innermost repetition, and `indices` are the new ones.
@@ -90,9 +103,8 @@ void reindexBlock(KivDaten& block, const rules::IMetaDatenartVZApp& meta) {
     if (containers.empty()) {
         return;
     }
-    Positions positions = findRepetitions(block, containers);
-    fillDefaultIndexWerte(block, positions);
-    assignPositions(block, positions);
+    fillDefaultIndexWerte(block, containers);
+    const Positions positions = assignPositions(block, containers);
 
     WertMap werte;
     KivTuliDaten tuliDaten = block.getTuliDaten();

@@ -87,6 +87,13 @@ TEST_F(ReindexingTest, RepetitionsWithoutAPositionFollowTheKnownOnesAndLoseNoVal
     EXPECT_THAT(werteOf("Key"), ElementsAre("111=B", "131=Z", "141=", "151=Z", "161=Y"));
 }
 
+TEST_F(ReindexingTest, OfRepetitionsWithOneIndexValueOnlyTheFirstGetsItsPosition) {
+    setRepetitions({"A", "B", nullptr, "B"});
+    reindexBy(&PERSON);
+    EXPECT_THAT(werteOf("Wert"), ElementsAre("111=b", "121=a", "131=c", "141=d"));
+    EXPECT_THAT(werteOf("Key"), ElementsAre("111=B", "121=A", "131=A", "141=B"));
+}
+
 TEST_F(ReindexingTest, NumbersAreSortedAsNumbersAndARepeatedOneUsesUpAPlace) {
     setRepetitions({"10", "9", "11", nullptr});
     set({"/F/K/Key", {2, 1, 1}}, "10");
