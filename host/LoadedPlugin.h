@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -30,7 +31,11 @@ public:
     std::unique_ptr<Service> createService(int kind) const {
         using Function = std::remove_pointer_t<plugin2::iface::ServiceFunc<Service>>;
         Function* create = library_.function<Function>(exportNameOf(kind));
-        return std::unique_ptr<Service>(create(new plugin2::iface::IServiceContext));
+        std::unique_ptr<Service> service(create(new plugin2::iface::IServiceContext));
+        if (service == nullptr) {
+            throw std::runtime_error("the plug-in creates no service of kind " + std::to_string(kind));
+        }
+        return service;
     }
 
 private:

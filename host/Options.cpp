@@ -1,5 +1,6 @@
 #include "host/Options.h"
 
+#include <filesystem>
 #include <fstream>
 
 #include <CLI/App.hpp>
@@ -9,8 +10,12 @@
 namespace quor::host {
 namespace {
 
-/// The plug-in reads the template itself, and would take the name of a file that it cannot read for the template.
-std::string refuseUnreadable(const std::string& path) {
+/// The plug-in reads the template itself. It would take an empty file for no template at all, and the name of a file
+/// that it cannot read for the template.
+std::string refuseUnusable(const std::string& path) {
+    if (std::error_code ignored; std::filesystem::file_size(path, ignored) == 0) {
+        return "File is empty: " + path;
+    }
     return std::ifstream(path) ? std::string() : "File cannot be read: " + path;
 }
 
@@ -20,7 +25,7 @@ void addPrintOptions(CLI::App& app, Options& options) {
     app.add_option("--output", options.output, "The PDF to write")->type_name("FILE")->capture_default_str();
     app.add_option("--template", options.templateFile, "A page description to use instead of the built-in one")
         ->check(CLI::Validator(CLI::ExistingFile).description(""))
-        ->check(refuseUnreadable)
+        ->check(refuseUnusable)
         ->type_name("FILE");
     app.add_flag("--preview", options.preview, "Print a preview");
     app.add_flag("--signed", options.signiert, "The request was signed");
@@ -40,6 +45,7 @@ std::optional<int> parseOptions(int argc, const char* const* argv, Options& opti
     app.set_version_flag("--version", "quorhost " QUOR_VERSION);
     app.add_option("REQUEST.xml", options.requestFile, "The request document, in UTF-8")->type_name("")->required();
     app.add_option("--plugin", options.pluginFile, "The plug-in to load (default: the one that comes with quorhost)")
+        ->check(CLI::Validator(CLI::ExistingFile).description(""))
         ->type_name("FILE");
     app.add_option("--log-level", options.logLevel,
                    "Log from this level up: 0 trace, 1 detail, 2 summary, 3 warning (default), 4 error")

@@ -69,6 +69,7 @@ TEST_F(RunTest, ARefusalIsExplainedAndPrintsNothing) {
 }
 
 TEST_F(RunTest, WrongUseIsNamed) {
+    platform::writeFile("empty.xml", "");
     const std::pair<const char*, const char*> cases[] = {
         {"", "REQUEST.xml"},
         {"--send good.xml", "--send"},
@@ -76,6 +77,8 @@ TEST_F(RunTest, WrongUseIsNamed) {
         {"missing.xml", "missing.xml"},
         {".", "directory"},
         {"--template missing.xml good.xml", "missing.xml"},
+        {"--template empty.xml good.xml", "empty.xml"},
+        {"--plugin '' good.xml", "--plugin"},
         {"--plugin missing.so good.xml", "missing.so"},
         {"--plugin good.xml good.xml", "good.xml"},
         {"--plugin \"$(dirname '" QUOR_PLUGIN_FILE "')/libquorapi.so\" good.xml", "quor_plugin2_initialize"},
