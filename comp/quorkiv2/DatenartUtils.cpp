@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "util/CharacterTable.h"
 #include "util/Random.h"
 
 namespace quor::kiv2 {
@@ -9,8 +10,8 @@ namespace {
 
 constexpr std::size_t CODE_LENGTH = 3;
 
-bool isBase64Digit(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
+bool isBase64Digit(unsigned char c) {
+    return util::isAsciiLetterOrDigit(c) || c == '+' || c == '/';
 }
 
 }  // namespace

@@ -7,12 +7,10 @@
 namespace quor::kiv2 {
 namespace {
 
-/// A special index of the rules runtime that path texts show as 0.
-constexpr int INDEX_SHOWN_AS_ZERO = -5;
 constexpr const char* NO_INDEX = "*";
 
 std::string pfadIndexText(int index) {
-    return std::to_string(index == INDEX_SHOWN_AS_ZERO ? 0 : index);
+    return std::to_string(index == rules::INDEX_UNRESOLVED ? 0 : index);
 }
 
 }  // namespace

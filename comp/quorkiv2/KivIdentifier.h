@@ -8,6 +8,7 @@
 #include "comp/quorkiv2/Namespaces.h"
 #include "quorapi/plugin/IPrintIdentifier.h"
 #include "rules/evaluation/identifiers/IIdentifier.h"
+#include "rules/evaluation/identifiers/SpecialIndex.h"
 
 namespace quor::kiv2 {
 
@@ -16,7 +17,7 @@ namespace quor::kiv2 {
 /// Whatever takes indices from outside throws `std::invalid_argument` when there are none.
 class KivIdentifier final : public rules::IIdentifier, public iface::IPrintIdentifier {
 public:
-    static constexpr int NO_USB = -2;
+    static constexpr int NO_USB = rules::INDEX_NONE;
 
     /// The empty name with the indices 1, 1.
     KivIdentifier() = default;
