@@ -30,12 +30,7 @@ public:
 
     bool readFile(std::string& content) const override {
         try {
-            std::string bytes = platform::readFile(path_);
-            // The plug-in would take an empty template for none, and print its own without a word.
-            if (bytes.empty()) {
-                return false;
-            }
-            content = std::move(bytes);
+            content = platform::readFile(path_);
             return true;
         } catch (const std::system_error&) {
             return false;

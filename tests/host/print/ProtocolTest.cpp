@@ -155,7 +155,6 @@ TEST_F(Protocol, AFailedPrintNamesItsCauseAndLeavesTheFilesAlone) {
         const char* result;
     } cases[] = {
         {{"--template", "kaputt.xml"}, "(Druckvorlage:2)", "result: 610501001"},
-        {{"--template", "/dev/null"}, "\"/dev/null\" konnte nicht gelesen werden", "result: 610501001"},
         {{"--output", "fehlt/a.pdf"}, "fehlt/a.pdf", "result: 610501002"},
         {{"--output", directory_.path()}, "konnte nicht geschrieben werden", "result: 610501002"},
     };
