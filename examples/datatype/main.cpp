@@ -7,6 +7,7 @@
 
 #include <exception>
 #include <iostream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -24,10 +25,12 @@ enum ExitCode { KORREKT = 0, FEHLERHAFT = 1, UNLESBAR = 2 };
 
 DatenImpl lies(std::istream& in) {
     DatenImpl daten;
-    for (std::string name; in >> name;) {
+    for (std::string zeile; std::getline(in >> std::ws, zeile);) {
+        std::istringstream teile(zeile);
+        std::string name;
         std::string indices;
         std::string wert;
-        if (!std::getline(in >> indices >> std::ws, wert)) {
+        if (!std::getline(teile >> name >> indices >> std::ws, wert)) {
             throw std::invalid_argument("Kein Wert für das Feld <" + name + ">");
         }
         const RtExternalIdentifier ort(name, parseIndexList(indices), INDEX_NONE);

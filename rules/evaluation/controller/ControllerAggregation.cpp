@@ -54,6 +54,8 @@ R RuntimeController::aggregate(const IterationState& state, const IndexTemplates
         }
         if (restrictToKnown) {
             iteration.useStoreRegistry(*dataStore_);
+        } else {
+            iteration.shortenGaps(*dataStore_);
         }
 
         std::int64_t count = 0;

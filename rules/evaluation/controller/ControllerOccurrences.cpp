@@ -14,6 +14,7 @@ bool RuntimeController::anyPresent(TemplateIteration iteration) const {
 
 bool RuntimeController::anyNotAbsent(TemplateIteration iteration) const {
     narrowToStore(iteration);
+    iteration.shortenGaps(*dataStore_);
     return anyOccurrence(iteration, [this](const RtInternalIdentifier& identifier) { return !isAbsent(identifier); });
 }
 
@@ -23,6 +24,7 @@ bool RuntimeController::collectWertTexte(const IterationState& state, const Inde
     for (const IndexTemplate& indexTemplate : templates) {
         TemplateIteration iteration(indexTemplate, state);
         uncertain |= narrowAboveRow(iteration) || indexTemplate.getFilter() != nullptr;
+        iteration.shortenGaps(*dataStore_);
         for (IdentifierIterator it = iteration.identifiers(); it.hasNext();) {
             const RtInternalIdentifier identifier = it.next();
             switch (getIdentifierStatus(identifier)) {

@@ -71,7 +71,8 @@ public:
 
     // One occurrence.
 
-    /// With `checkIndexFields`, a container that holds a registered field is not applicable either, except in an A12DV.
+    /// With `checkIndexFields`, and only in an A12DV, a container that holds a registered field is not applicable
+    /// either.
     bool isIdentifierApplicable(const RtInternalIdentifier& identifier, bool checkIndexFields = false) const;
     IdentifierStatus getIdentifierStatus(const RtInternalIdentifier& identifier, bool checkIndexFields = false) const;
     bool isPresent(const RtInternalIdentifier& identifier) const;
@@ -112,7 +113,8 @@ public:
 
     // Many occurrences.
 
-    /// Folds the values of all occurrences. With `restrictToKnown`, large ranges skip what the store has never seen.
+    /// Folds the values of all occurrences. With `restrictToKnown`, large ranges skip all that holds no value;
+    /// without, only absent occurrences that follow an absent one.
     /// It exists for every rule value `T`, with `T` or a number as `R`.
     template <typename T, typename R>
     R aggregate(const IterationState& state, const IndexTemplates& templates, Combiner<T, R>& combiner,

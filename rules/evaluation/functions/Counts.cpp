@@ -21,6 +21,7 @@ KivRationalNumber countMatches(const RuntimeController& controller, const Iterat
     for (const IndexTemplate& indexTemplate : templates) {
         TemplateIteration iteration(indexTemplate, state);
         uncertain |= controller.narrowToStore(iteration) || hasFilter(indexTemplate);
+        iteration.shortenGaps(*controller.getDataStore());
         for (IdentifierIterator it = iteration.identifiers(); it.hasNext();) {
             const RtInternalIdentifier identifier = it.next();
             const IdentifierStatus status = controller.getIdentifierStatus(identifier);
@@ -119,8 +120,13 @@ KivRationalNumber hoechsterGefuellterIndex(const RuntimeController& controller, 
     int highestPresent = 0;
     int highestPossible = 0;
     for (const IndexTemplate& indexTemplate : templates) {
+        TemplateIteration iteration(indexTemplate, state);
+        // The last occurrence that a filter accepts may lie anywhere in a gap.
+        if (!hasFilter(indexTemplate)) {
+            iteration.shortenGaps(*controller.getDataStore());
+        }
         int index = 0;
-        for (IdentifierIterator it = TemplateIteration(indexTemplate, state).identifiers(); it.hasNext();) {
+        for (IdentifierIterator it = iteration.identifiers(); it.hasNext();) {
             const RtInternalIdentifier identifier = it.next();
             const IdentifierStatus status = controller.getIdentifierStatus(identifier);
             if (status == NOT_APPLICABLE) {

@@ -1,6 +1,7 @@
 #include "rules/evaluation/functions/DateRanges.h"
 
-#include <vector>
+#include <iterator>
+#include <map>
 
 #include "rules/evaluation/functions/Walks.h"
 #include "rules/evaluation/values/DatumBereich.h"
@@ -17,7 +18,8 @@ DatumBereich bereichOf(const RuntimeController& controller, const RtInternalIden
 
 ValidType datumBereicheUeberlappen(const RuntimeController& controller, const IterationState& state,
                                    const IndexTemplates& templates) {
-    std::vector<DatumBereich> bereiche;
+    // By their start. They are disjoint, so a new one that overlaps any of them overlaps one of its two neighbours.
+    std::map<boost::posix_time::ptime, DatumBereich> bereiche;
     bool filtered = false;
     for (const IndexTemplate& indexTemplate : templates) {
         const TemplateIteration iteration = narrowedIteration(controller, state, indexTemplate, Narrowing::TO_STORE);
@@ -28,10 +30,14 @@ ValidType datumBereicheUeberlappen(const RuntimeController& controller, const It
             }
             filtered = filtered || hasFilter(indexTemplate);
             const DatumBereich bereich = bereichOf(controller, identifier);
-            if (bereich.ueberlapptMitEinem(bereiche)) {
+            const auto later = bereiche.lower_bound(bereich.getVon());
+            if ((later != bereiche.end() && bereich.ueberlappt(later->second)) ||
+                (later != bereiche.begin() && bereich.ueberlappt(std::prev(later)->second))) {
                 return validUnless(filtered);
             }
-            bereiche.push_back(bereich);
+            if (bereich.istGueltig()) {
+                bereiche.emplace_hint(later, bereich.getVon(), bereich);
+            }
         }
     }
     return ValidType::INVALID;

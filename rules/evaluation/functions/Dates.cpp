@@ -140,19 +140,26 @@ KivDate datum(const RuntimeController& /*controller*/, const KivRationalNumber& 
 KivDate datum(const RuntimeController& /*controller*/, const KivRationalNumber& day, const KivRationalNumber& month,
               const KivRationalNumber& century, const KivRationalNumber& yearOfCentury) {
     constexpr int JAHRE_IM_JAHRHUNDERT = 100;
+    const std::int64_t days = day.ganzzahl();
+    const std::int64_t months = month.ganzzahl();
     const std::int64_t centuries = century.ganzzahl();
-    const std::int64_t years = yearOfCentury.ganzzahl();
-    const bool hasYear = centuries != 0 && !yearOfCentury.isIncomplete() && std::in_range<std::int32_t>(centuries) &&
-                         std::in_range<std::int32_t>(years);
-    const std::int64_t year = hasYear ? centuries * JAHRE_IM_JAHRHUNDERT + years : 0;
-    return builtFrom(erzeugeDatum(day.ganzzahl(), month.ganzzahl(), year), day, month, century, yearOfCentury);
+    ptime date;
+    if (days != 0 && months != 0 && centuries != 0 && !yearOfCentury.isIncomplete()) {
+        const std::int64_t years = yearOfCentury.ganzzahl();
+        if (std::in_range<std::int32_t>(centuries) && std::in_range<std::int32_t>(years)) {
+            date = erzeugeDatum(days, months, centuries * JAHRE_IM_JAHRHUNDERT + years);
+        }
+    }
+    return builtFrom(date, day, month, century, yearOfCentury);
 }
 
 KivDate zeit(const RuntimeController& /*controller*/, const KivRationalNumber& hour, const KivRationalNumber& minute,
              const KivRationalNumber& second) {
-    const KivDate time =
-        builtFrom(erzeugeZeit(hour.ganzzahl(), minute.ganzzahl(), second.ganzzahl()), hour, minute, second);
-    return time.isIncomplete() ? KivDate::INCOMPLETE : time;
+    const KivDate noTime = builtFrom({}, hour, minute, second);
+    if (RuntimeController::istUnsicher(noTime)) {
+        return noTime;
+    }
+    return {erzeugeZeit(hour.ganzzahl(), minute.ganzzahl(), second.ganzzahl()), false, false};
 }
 
 KivDate datumAusText(const RuntimeController& controller, const std::string& value, const std::string& pattern) {

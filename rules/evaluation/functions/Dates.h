@@ -42,14 +42,14 @@ KivDate datumAnteil(const RuntimeController& controller, const KivDate& date);
 KivDate zeitAnteil(const RuntimeController& controller, const KivDate& date);
 KivDate datumUndZeit(const RuntimeController& controller, const KivDate& date, const KivDate& time);
 
-// Parts that make no date give none, without a flag. An undefined number throws `DivisionByZero`.
+// Parts that make no date give none, without a flag. An undefined number throws `DivisionByZero` when it is read.
 
 KivDate datum(const RuntimeController& controller, const KivRationalNumber& day, const KivRationalNumber& month,
               const KivRationalNumber& year);
 /// An uncertain year of the century gives no date: an absent one would read as 0.
 KivDate datum(const RuntimeController& controller, const KivRationalNumber& day, const KivRationalNumber& month,
               const KivRationalNumber& century, const KivRationalNumber& yearOfCentury);
-/// Likewise, any uncertain part gives no time.
+/// Likewise, an uncertain or invalid part gives no time, and no part is read then.
 KivDate zeit(const RuntimeController& controller, const KivRationalNumber& hour, const KivRationalNumber& minute,
              const KivRationalNumber& second);
 

@@ -79,8 +79,8 @@ KivRationalNumber aufrunden(const RuntimeController& controller, const RtInterna
 KivRationalNumber ersterIndex(const RuntimeController& controller, const IterationState& state,
                               const IndexTemplate& indexTemplate) {
     const RtInternalIdentifier identifier = identifierFromTemplate(indexTemplate, state);
-    const int index = indexAt(identifier.getIndices(), 0);
-    return controller.isPresent(identifier) ? wholeNumber(index) : KivRationalNumber::INVALID;
+    return controller.isPresent(identifier) ? wholeNumber(indexAt(identifier.getIndices(), 0))
+                                            : KivRationalNumber::INVALID;
 }
 
 KivRationalNumber letzterIndex(const RuntimeController& controller, const IterationState& state,

@@ -32,7 +32,7 @@ KivRationalNumber aufrunden(const RuntimeController& controller, const RtInterna
 KivRationalNumber ersterIndex(const RuntimeController& controller, const IterationState& state,
                               const IndexTemplate& indexTemplate);
 /// The last index, present or not; invalid when a semantic key selects no repetition there.
-/// Both throw `std::out_of_range` for an occurrence without indices.
+/// Throws `std::out_of_range` for an occurrence without indices.
 KivRationalNumber letzterIndex(const RuntimeController& controller, const IterationState& state,
                                const IndexTemplate& indexTemplate);
 

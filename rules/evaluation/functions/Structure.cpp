@@ -85,7 +85,9 @@ ValidType zeilenLueckenlos(const RuntimeController& controller, const IterationS
                            const IndexTemplates& templates) {
     std::set<int> rows;
     for (const IndexTemplate& indexTemplate : templates) {
-        for (IdentifierIterator it = TemplateIteration(indexTemplate, state).identifiers(); it.hasNext();) {
+        TemplateIteration iteration(indexTemplate, state);
+        iteration.shortenGaps(*controller.getDataStore());
+        for (IdentifierIterator it = iteration.identifiers(); it.hasNext();) {
             const RtInternalIdentifier identifier = it.next();
             const IdentifierStatus status = controller.getIdentifierStatus(identifier);
             if (status == IdentifierStatus::NOT_APPLICABLE) {

@@ -101,6 +101,7 @@ ValidType keinWertInListe(const RuntimeController& controller, const IterationSt
     for (const IndexTemplate& indexTemplate : templates) {
         TemplateIteration iteration(indexTemplate, state);
         offen |= controller.narrowAboveRow(iteration) || hasFilter(indexTemplate);
+        iteration.shortenGaps(*controller.getDataStore());
         if (anyOccurrence(iteration, contradicts)) {
             return ValidType::INVALID;
         }

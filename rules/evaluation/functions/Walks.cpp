@@ -8,7 +8,9 @@ TemplateIteration narrowedIteration(const RuntimeController& controller, const I
     if (narrowing != Narrowing::NONE) {
         controller.narrowToStore(iteration);
     }
-    if (narrowing == Narrowing::TO_STORE_AND_REGISTRY) {
+    if (narrowing == Narrowing::TO_STORE) {
+        iteration.shortenGaps(*controller.getDataStore());
+    } else if (narrowing == Narrowing::TO_STORE_AND_REGISTRY) {
         iteration.useStoreRegistry(*controller.getDataStore());
     }
     return iteration;

@@ -70,6 +70,11 @@ bool IterationCursor::advanceLayer(int layer, bool first, bool onlyExisting) {
     if (index >= end) {
         return false;
     }
+    if (range_.gapStore_ != nullptr) {
+        const auto used = range_.gapStore_->firstUsedIndex(std::span(current_).first(position + 1));
+        index = std::clamp(used.value_or(end), index + 1, end);
+        return true;
+    }
     ++index;
     if (!onlyExisting || range_.prefixRegistry_ == nullptr) {
         return true;

@@ -79,6 +79,12 @@ bool IterationRange::useRegistry(const RtIndexPrefixRegistry& registry) {
     return true;
 }
 
+void IterationRange::shortenGaps(const RtDataStore& store) {
+    if (exceedsCombinationLimit() && keyLayer_ == NO_LAYER && positionOf(starts_, INDEX_ALL) == NO_LAYER) {
+        gapStore_ = &store;
+    }
+}
+
 bool IterationRange::clampEnd(int layer, int maximum) {
     const int start = indexAt(starts_, layer);
     int& end = indexAt(ends_, layer);

@@ -51,6 +51,9 @@ public:
     void setKey(const std::string& key) { key_ = key; }
     /// Takes the registry when the range exceeds the combination limit, and tells whether it does.
     bool useRegistry(const RtIndexPrefixRegistry& registry);
+    /// Of consecutive indices that the store does not use, a cursor then hands out only the first, and the layer's end.
+    /// Small ranges, and those with a layer that a semantic key selects, stay as they are.
+    void shortenGaps(const RtDataStore& store);
     /// Lowers the end of a layer to `maximum`, but not below its start. False when there was nothing to cut off.
     bool clampEnd(int layer, int maximum);
     /// Narrows a layer to one value; 0 leaves it alone. False when the value lies outside.
@@ -69,6 +72,7 @@ private:
     std::vector<std::string> keyContainers_;
     const RtDataStore* store_ = nullptr;
     const RtIndexPrefixRegistry* prefixRegistry_ = nullptr;
+    const RtDataStore* gapStore_ = nullptr;  ///< Set by `shortenGaps`.
     std::string key_;
     const IIterationFilter* filter_ = nullptr;
     std::shared_ptr<const IterationState> parentState_;  ///< Only the filter sees it.

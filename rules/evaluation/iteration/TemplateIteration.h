@@ -43,6 +43,10 @@ public:
     bool clampToStore(const RtDataStore& store, int fromLayer);
     /// Lets a large iteration skip the prefixes under which the store holds nothing.
     void useStoreRegistry(const RtDataStore& store);
+    /// Lets a large iteration skip absent occurrences that follow an absent one. Unlike the registry, this hides
+    /// nothing that is registered, and no gap as a whole or last occurrence, unless the filter rejects what stands for
+    /// it.
+    void shortenGaps(const RtDataStore& store) { range_.shortenGaps(store); }
     void fixLayer(int layer, int value);
 
     /// Throws `std::runtime_error` when there is none.

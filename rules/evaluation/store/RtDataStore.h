@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -81,6 +83,9 @@ public:
     /// The same for a repetition layer, counted from 0; at least 1.
     int getMaxIndexOfLayer(int i) const;
     int getMaxRow() const { return maxRow_; }
+    /// The smallest index, from the last one of `prefix` (USB number first) upwards, under which an occurrence has a
+    /// value or is registered.
+    std::optional<int> firstUsedIndex(std::span<const int> prefix) const;
     /// How many USBs the document has; 0 unless a field with USBs has a value.
     int getMaxUsb() const;
     /// Null when the form has no value.
@@ -128,6 +133,7 @@ private:
     RtIndexMapping indexMapping_;
     RtOccurrenceRegistry occurrences_;
     RtIndexPrefixRegistry prefixes_;
+    RtIndexPrefixRegistry registeredPrefixes_;
     std::map<std::string, UsbIndices, std::less<>> formUsbIndices_;
     std::vector<int> maxIndexPerLayer_;
     int maxRow_ = 0;

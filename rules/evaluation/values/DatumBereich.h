@@ -14,6 +14,7 @@ public:
     /// Throws `std::runtime_error` when a bound is not-a-date-time. Nothing is logged.
     DatumBereich(boost::posix_time::ptime von, boost::posix_time::ptime bis, const ValidationLogger& logger);
 
+    const boost::posix_time::ptime& getVon() const { return von_; }
     /// Whether it does not end before it begins.
     bool istGueltig() const;
     /// Ranges that touch overlap; one that is not valid overlaps nothing.

@@ -80,6 +80,11 @@ TEST(Dates, FromNumbers) {
     EXPECT_EQ(time("4294967297", "0", "0"), "");
     EXPECT_EQ(time("10", "5G", "0"), "~");
     EXPECT_EQ(time("10", "5G", "0I"), "!");
+
+    // Absent fields easily make a quotient undefined; that must not fail a rule that has no date to build anyway.
+    EXPECT_EQ(time("0G", "?", "0"), "~");
+    EXPECT_EQ(date("0G", "1", "20", "?"), "~");
+    EXPECT_THROW(time("10", "?", "0"), DivisionByZero);
 }
 
 TEST(Dates, FromTexts) {
@@ -110,6 +115,9 @@ TEST(DateRanges, Overlap) {
                           {"Saison=01.01-31.01|01.02-28.02", "Saison:1 Saison:2-9", "I I"},
                           {"Saison=01.01-31.01|01.02-28.02|_|!|15.02-15.03", "Saison:1 Saison:2-9", "V I"},
                           {"Saison=01.01-31.01 Zeitraum=20.01.2024-10.01.2024", "Saison:1 Zeitraum:1", "I I"},
+                          {"Saison=01.03-31.03|01.05-31.05|01.01-31.01|01.02-31.12", "Saison:1 Saison:2-9", "V V"},
+                          {"Zeitraum=01.01.2024-31.01.2024|10.01.2024-05.01.2024|20.01.2024-21.01.2024",
+                           "Zeitraum:1 Zeitraum:2-3", "V V"},
                           {"Saison=01.01-31.01|15.01-15.02", "Saison:1 Saison:2?", "U U"},
                           {"Saison=01.01-31.01|15.01-15.02", "Saison:1? Saison:2", "U V"},
                           {"Saison=_|01.01-31.01|15.01-15.02", "Saison:1? Saison:2-3", "V I"},

@@ -67,7 +67,7 @@ TEST(SingleValues, GiveTheIndicesOfAnOccurrence) {
                     {"Person@1@2@3@1=B", "/Anlage/Konto@1@2@-4#\"B\"", "0I 3"},
                     {"Person@1@2@3@1=B", "/Anlage/Konto@1@2@-4#\"A\"", "0I 0I"},
                 });
-    EXPECT_THROW(ersterIndex(TestController(), {}, templateOf("Name@1")), std::out_of_range);
+    EXPECT_TRUE(ersterIndex(TestController(), {}, templateOf("Name@1")).isInvalid());
     EXPECT_THROW(letzterIndex(TestController(), {}, templateOf("Name@1")), std::out_of_range);
 }
 
