@@ -155,8 +155,7 @@ KivDate datum(const RuntimeController& /*controller*/, const KivRationalNumber& 
 
 KivDate zeit(const RuntimeController& /*controller*/, const KivRationalNumber& hour, const KivRationalNumber& minute,
              const KivRationalNumber& second) {
-    const KivDate noTime = builtFrom({}, hour, minute, second);
-    if (RuntimeController::istUnsicher(noTime)) {
+    if (KivDate noTime = builtFrom({}, hour, minute, second); RuntimeController::istUnsicher(noTime)) {
         return noTime;
     }
     return {erzeugeZeit(hour.ganzzahl(), minute.ganzzahl(), second.ganzzahl()), false, false};
