@@ -1,14 +1,19 @@
 #include "util/xml/SaxReader.h"
 
+#include <boost/utility/base_from_member.hpp>
 #include <xercesc/parsers/SAX2XMLReaderImpl.hpp>
 #include <xercesc/util/XMLUni.hpp>
+
+#include "util/xml/ParserMemory.h"
 
 namespace quor::util::xml {
 
 namespace {
 
-class SaxReader final : public xercesc::SAX2XMLReaderImpl {
+class SaxReader final : private boost::base_from_member<ParserMemory>, public xercesc::SAX2XMLReaderImpl {
 public:
+    SaxReader() : SAX2XMLReaderImpl(&member) {}
+
     /// To report an element declaration, the parser would spell its content model out by a recursion as deep as
     /// the model is long.
     void elementDecl(const xercesc::DTDElementDecl& /*declaration*/, bool /*ignored*/) override {}

@@ -8,7 +8,8 @@ namespace quor::util::xml {
 
 /// A namespace-aware parser that counts source offsets, validates nothing and opens nothing outside its input.
 /// It reports only the attributes and namespace declarations that are written in a tag, in their order there.
-/// It belongs to one thread and must be destroyed before Xerces-C is terminated.
+/// It belongs to one thread and must be destroyed before Xerces-C is terminated, but after any `SAXParseException`
+/// that came from it.
 std::unique_ptr<xercesc::SAX2XMLReader> createSaxReader();
 
 }  // namespace quor::util::xml

@@ -198,6 +198,11 @@ TEST_F(XmlReader, RefusesEveryEntityDeclaration) {
     }
 }
 
+// What is left is found by the address sanitizer.
+TEST_F(XmlReader, LeavesNothingOfABrokenContentModel) {
+    EXPECT_EQ(read("<!DOCTYPE r [<!ELEMENT r (s|t%*>]><r/>", {"/r", ALL}).getErrorCode(), XmlResultSet::PARSE_ERROR);
+}
+
 TEST_F(XmlReader, NeverLoadsAnExternalSubset) {
     const std::string path = testing::TempDir() + "XmlReaderTest.dtd";
     std::ofstream(path) << "this is no DTD";
