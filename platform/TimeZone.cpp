@@ -1,12 +1,16 @@
 #include "platform/TimeZone.h"
 
 #include <chrono>
+#include <mutex>
 
 #include "platform/Clock.h"
 
 namespace quor::platform {
 
 std::tm toLocalCalendar(std::time_t seconds) {
+    // The C library locks too, but where the thread sanitizer cannot see it.
+    static std::mutex mutex;
+    const std::lock_guard lock(mutex);
     // Without this, localtime_r need not notice that the zone has changed.
     tzset();
     std::tm calendar{};
