@@ -14,7 +14,7 @@ inline constexpr int EXIT_REFUSED = 1;
 /// Wrong use, an unreadable file, or a plug-in that does not load.
 inline constexpr int EXIT_USAGE = 2;
 
-/// What the command line asks for. Texts are kept as given.
+/// What the command line asks for. Texts are kept as given. A value type.
 struct Options {
     std::string requestFile;
     /// Empty for the plug-in that comes with the program.

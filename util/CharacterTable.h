@@ -8,7 +8,8 @@
 
 namespace quor::util {
 
-// The Latin characters that the library knows, with their classes and case counterparts. The table is constant.
+// The Latin characters that the library knows, with their classes and case counterparts. The table is constant, so any
+// thread may read it.
 
 enum class CharClass : std::int32_t {
     CONTROL = 0,

@@ -7,7 +7,7 @@
 
 namespace quor::kiv2 {
 
-/// The base of every service: it owns the context that the host created the service with.
+/// The base of every service: it owns the context that the host created the service with. Threads: see `Service`.
 template <class Service>
 class BasePluginService : public Service {
 public:

@@ -9,10 +9,11 @@
 
 namespace quor::kiv2 {
 
-/// The questions that are put to a request document, and the verdict on their answers. It serves one read.
+/// The questions that are put to a request document, and the verdict on their answers. It serves one read on one
+/// thread.
 class NutzdatenHeaderQuery {
 public:
-    /// Adds its queries to `root`. `blockLimit` is the data type's "allowMultipleData".
+    /// Adds its queries to `root`, which it does not keep. `blockLimit` is the data type's "allowMultipleData".
     NutzdatenHeaderQuery(util::xml::XmlQuery& root, std::uint32_t blockLimit);
 
     /// Answers a result code and, on success, the receiver of the first block as it stands in the document.

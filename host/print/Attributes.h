@@ -15,6 +15,7 @@ namespace quor::host {
 
 /// Reads the attributes of a layout element, with variables expanded. One that the element lacks is taken from the
 /// nearest element around it. A value that is malformed or out of range is thrown as `PrintException`.
+/// It belongs to the thread that prints.
 class Attributes {
 public:
     /// Both must outlive the object.

@@ -8,6 +8,7 @@ namespace quor::host {
 
 /// The work that one print may still do, counted in bytes of text. Variables, outputs and pages multiply each other,
 /// so a small page description could otherwise ask for any amount of time and memory.
+/// It belongs to the thread that prints.
 class Budget {
 public:
     /// Takes one step over `bytes` bytes off the budget; fails at the element when it is used up.

@@ -9,7 +9,7 @@
 namespace quor::host {
 
 /// Creates and calls the fixation classes and conditions that a page description names. An unknown class is thrown as
-/// `PrintException`; what the classes throw passes.
+/// `PrintException`; what the classes throw passes. It belongs to the thread that prints.
 class Callbacks {
 public:
     /// All must outlive the object.

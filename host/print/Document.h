@@ -11,6 +11,7 @@
 namespace quor::host {
 
 // What a page description asks to be drawn, with its variables and conditions settled and all its numbers in range.
+// Value types.
 
 enum class Alignment { LEFT, CENTER, RIGHT };
 enum class Border { NONE, TOP, BOX };

@@ -12,6 +12,7 @@
 namespace quor::host {
 
 /// Turns layout elements that have passed `checkStructure` into a `Document`. Faults are thrown as `PrintException`.
+/// It belongs to the thread that prints.
 class DocumentBuilder {
 public:
     /// All must outlive the object.

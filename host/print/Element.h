@@ -10,6 +10,7 @@
 namespace quor::host {
 
 /// An element of a page description. It owns its children, which point back to it and so never move.
+/// Any thread may read a finished tree; what the look-ups answer points into it.
 struct Element {
     std::string name;
     print2::SimplyTypedMap attributes;

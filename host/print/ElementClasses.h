@@ -23,7 +23,7 @@ enum class ElementClass {
 };
 
 /// The element names under which a page description registers the layout classes. It points into the elements, which
-/// must outlive it. An unknown class or element is thrown as `PrintException`.
+/// must outlive it. An unknown class or element is thrown as `PrintException`. Any thread may read it.
 class ElementClasses {
 public:
     explicit ElementClasses(const Element& root);

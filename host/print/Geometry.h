@@ -7,6 +7,7 @@
 namespace quor::host {
 
 // Lengths are millimetres from the top left corner of the page; font sizes and line widths are points.
+// All types here are value types.
 
 inline constexpr double PAGE_WIDTH = 210;
 inline constexpr double PAGE_HEIGHT = 297;

@@ -10,7 +10,7 @@
 
 namespace quor::host {
 
-/// Where the PDF falls short of the texts it was given.
+/// Where the PDF falls short of the texts it was given. A value type.
 struct Losses {
     std::set<char32_t> lackingCharacters;
     /// The lines of the page description whose text was cut.
@@ -18,6 +18,7 @@ struct Losses {
 };
 
 /// Draws single shapes on the current page of a canvas. Faults are thrown as `PrintException`.
+/// It belongs to the thread that prints.
 class Painter {
 public:
     /// All must outlive the object.

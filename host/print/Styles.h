@@ -10,7 +10,7 @@
 namespace quor::host {
 
 /// The `formatvorlagen` of a page description by their ids. It points into the elements, which must outlive it.
-/// Faults are thrown as `PrintException`.
+/// Faults are thrown as `PrintException`. It belongs to the thread that prints.
 class Styles {
 public:
     /// `callbacks` must outlive the object.

@@ -13,7 +13,7 @@
 
 namespace quor::host {
 
-/// The global variables of one print, as its page description sees them.
+/// The global variables of one print, as its page description sees them. It belongs to the thread that prints.
 ///
 /// Only what is written in the page description is expanded, and only once. With the footer "${a}" from the request,
 /// "[${export.meta.fusstext}]" gives "[${a}]". Faults are thrown as `PrintException`.

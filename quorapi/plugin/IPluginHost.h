@@ -16,7 +16,8 @@ inline constexpr int SERVICE_KIND_SCHEMARESOLVER = 7;
 
 using ServiceProperties = std::map<std::string, std::string>;
 
-/// Where a plug-in announces itself. It stays the host's and is valid only while the plug-in initialises.
+/// Where a plug-in announces itself. It stays the host's and is valid only while the plug-in initialises, on that
+/// thread.
 class QUORAPI_EXPORT IPluginHost {
 public:
     virtual ~IPluginHost() = default;

@@ -6,7 +6,7 @@
 namespace quor::plugin2::iface {
 
 /// What all services share. The host owns a service and deletes it before it unloads the plug-in; the service owns its
-/// context.
+/// context. Any thread may ask for the context; each kind of service has its own rule for the rest.
 class QUORAPI_EXPORT IPluginService {
 public:
     virtual ~IPluginService() = default;

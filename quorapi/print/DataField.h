@@ -11,6 +11,7 @@
 namespace quor::print2 {
 
 // The fields of the data being printed, as the data-set service hands them out. None changes once it is made.
+// Ownership and threads: see `BaseObject`.
 
 class QUORAPI_EXPORT DataItemDescriptor : public BaseObject {
 public:

@@ -8,6 +8,7 @@
 namespace quor::print2 {
 
 // What an engine that walks through the data shows to conditions. Such an engine implements both.
+// Ownership and threads: see `BaseObject`.
 
 /// The piece of data about to be printed.
 class QUORAPI_EXPORT DataObject : public BaseObject {

@@ -15,6 +15,7 @@ class IPrintDaten;
 namespace quor::print2 {
 
 /// Gives fixations and conditions the data being printed. It must not be used once that print has ended.
+/// Ownership and threads: see `BaseObject`.
 class QUORAPI_EXPORT DataSetServiceQuorDataImpl : public util::AbstractService {
 public:
     /// The print data is not owned and may be null.

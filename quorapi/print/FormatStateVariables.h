@@ -25,6 +25,7 @@ QUORAPI_EXPORT std::string_view getQUORPRINT2_CONTEXT_PRINT_MODE();
 QUORAPI_EXPORT std::string_view getContext_KEY_LETZTER_SB();
 
 /// The text and int variables of one scope. Its texts are plain: a "${" in them refers to nothing.
+/// Ownership and threads: see `BaseObject`.
 class QUORAPI_EXPORT FormatStateVariables : public BaseObject, public SimplyTypedMap {
 public:
     /// False, with `value` untouched, when there is no such int.

@@ -5,7 +5,7 @@
 
 namespace quor::print2 {
 
-/// Makes the objects of one class for an `ObjectFactory`, which owns the allocator.
+/// Makes the objects of one class for an `ObjectFactory`, which owns the allocator and calls it on its own thread.
 class QUORAPI_EXPORT ObjectAllocatorBase {
 public:
     virtual ~ObjectAllocatorBase() = default;

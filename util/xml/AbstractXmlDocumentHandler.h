@@ -4,7 +4,7 @@
 
 namespace quor::util::xml {
 
-/// A document handler that ignores every event, so that a subclass overrides only what it needs.
+/// A document handler that ignores every event, so that a subclass overrides only what it needs. It holds no state.
 class AbstractXmlDocumentHandler : public xercesc::XMLDocumentHandler {
 public:
     void docCharacters(const XMLCh*, XMLSize_t, bool) override {}

@@ -11,7 +11,8 @@
 namespace quor::util::xml {
 
 /// Follows the reader through a document and writes it to an output, with the content of the elements that a
-/// `TransformationList` names replaced. It lives for one call of the reader and owns nothing it is given.
+/// `TransformationList` names replaced. It lives for one call of the reader, on its thread, and owns nothing it is
+/// given.
 class DocumentRewriter {
 public:
     DocumentRewriter(std::string_view document, TransformationList& transformations, std::string& output);

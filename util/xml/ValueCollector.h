@@ -11,7 +11,7 @@
 namespace quor::util::xml {
 
 /// Follows the reader through a document and files each value in the rows of the queries that match its path.
-/// It lives for one call of the reader; the query tree must outlive it.
+/// It lives for one call of the reader, on its thread; the query tree must outlive it.
 class ValueCollector {
 public:
     explicit ValueCollector(const XmlQuery& root);

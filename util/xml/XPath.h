@@ -8,6 +8,7 @@
 
 namespace quor::util::xml {
 
+/// One level of an `XPath`.
 struct XPathStep {
     enum class Kind { Element, Attribute, Descendant };
     static constexpr std::int64_t NO_INDEX = -1;

@@ -8,12 +8,14 @@
 
 namespace quor::util::xml {
 
+/// The document declares another encoding than the expected one.
 class WrongEncodingException : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
-/// Compares the encoding that a document declares with the expected one. It lives for one call of the reader.
+/// Compares the encoding that a document declares with the expected one. It lives for one call of the reader, on its
+/// thread.
 class XmlEncodingHandler final : public AbstractXmlDocumentHandler {
 public:
     /// An empty `expectedEncoding` accepts any.

@@ -5,6 +5,7 @@
 namespace sorvikrules_51_0 {
 
 /// Asks `holds` about one occurrence after the other, and stops at the first for which it answers true.
+/// It keeps no state.
 template <typename Predicate>
 bool anyOccurrence(const TemplateIteration& iteration, const Predicate& holds) {
     for (IdentifierIterator it = iteration.identifiers(); it.hasNext();) {

@@ -7,7 +7,7 @@
 
 namespace sorvikrules_51_0 {
 
-// Hashes that agree with the equality operators. They are the same on every machine and in every run.
+// Hashes that agree with the equality operators. They are the same on every machine and in every run. No state is kept.
 
 std::uint64_t hashRtInternalIdentifier(const RtInternalIdentifier& identifier);
 std::uint64_t hashSemanticIndexSpec(const SemanticIndexSpec& spec);

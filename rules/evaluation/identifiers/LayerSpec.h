@@ -9,6 +9,7 @@
 namespace sorvikrules_51_0 {
 
 /// The indices that a template selects on one layer, both ends included. A single one may be a special index.
+/// A value type.
 class LayerSpec {
 public:
     constexpr LayerSpec(int start, int end) : start_(start), end_(end) {}

@@ -9,7 +9,7 @@
 
 namespace sorvikrules_51_0 {
 
-/// An exact fraction of two 64-bit integers; a plain value.
+/// An exact fraction of two 64-bit integers. A value type.
 ///
 /// Arithmetic never throws: an overflow, a division by zero or an invalid operand gives an invalid number.
 /// Every comparison with an invalid number is false, `!=` too. Results are in lowest terms, except that a zero

@@ -8,7 +8,8 @@ namespace sorvikrules_51_0 {
 
 class IDefdatenSteuernummer;
 
-/// What the caller supplies for one rule run. It must outlive the run's store and controller.
+/// What the caller supplies for one rule run. It must outlive the run's store and controller, which only read it, on
+/// their thread.
 struct EvaluationContext {
     /// The definition data of the predefined field types. Not owned; may be null.
     const IDefdatenSteuernummer* defdaten = nullptr;

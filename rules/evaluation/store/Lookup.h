@@ -2,7 +2,7 @@
 
 namespace sorvikrules_51_0 {
 
-/// The value that a map holds under a key, or null.
+/// The value that a map holds under a key, or null. It stays the map's, and no state is kept.
 template <typename Map, typename Key>
 const typename Map::mapped_type* findIn(const Map& map, const Key& key) {
     const auto found = map.find(key);

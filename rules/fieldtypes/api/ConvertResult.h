@@ -4,7 +4,7 @@
 
 namespace sorvikrules_51_0 {
 
-/// The answer of a conversion between display form and internal form.
+/// The answer of a conversion between display form and internal form. A value type.
 struct ConvertResult {
     std::string wert;     ///< The converted value; after a failure, the value unchanged.
     std::string meldung;  ///< Empty on success.

@@ -6,7 +6,7 @@
 
 namespace sorvikrules_51_0 {
 
-/// The procedure that gives the check digit of a tax number. It belongs to the definition data.
+/// The procedure that gives the check digit of a tax number. Ownership and threads: see `IDefdatenSteuernummer`.
 class IPruefziffernverfahren {
 public:
     static constexpr std::string_view ELFER = "11er-Verfahren";

@@ -5,7 +5,7 @@
 namespace sorvikrules_51_0 {
 
 /// How one Land prints its tax numbers: prefix, office digits, separator 1, district number, separator 2,
-/// distinguishing number, separator 3, check digit. It belongs to the definition data.
+/// distinguishing number, separator 3, check digit. Ownership and threads: see `IDefdatenSteuernummer`.
 /// Prefix and separators also go into a regular expression as they are, so they must be valid pattern text.
 class ISteuernummerFormat {
 public:

@@ -9,7 +9,7 @@
 namespace sorvikrules_51_0 {
 
 /// What all verifiers share: one instance in the process, and conversions that leave the value as it is.
-/// `Verifier` is the derived class.
+/// `Verifier` is the derived class. Threads: see `IFeldtypVordefiniert`.
 template <typename Verifier>
 class VerifierBase : public IFeldtypVordefiniert {
 public:

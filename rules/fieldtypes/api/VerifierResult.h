@@ -3,7 +3,7 @@
 namespace sorvikrules_51_0 {
 
 /// The answer of one check of a predefined field type: either the verifier's error id, which is still to be
-/// reported, or the result of a failed conversion, which has been reported already.
+/// reported, or the result of a failed conversion, which has been reported already. A value type.
 class VerifierResult {
 public:
     static constexpr VerifierResult ausFehlerId(int fehlerId) { return {fehlerId, 1, true}; }

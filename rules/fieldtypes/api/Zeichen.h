@@ -7,6 +7,7 @@
 #include "rules/meta/text/WholeNumber.h"
 
 /// The ASCII characters and numbers that identifiers are made of. No byte outside ASCII belongs to any class.
+/// No state is kept.
 namespace sorvikrules_51_0::Zeichen {
 
 using StringUtil::isDigit;

@@ -21,7 +21,7 @@ public:
 
     /// The first digit of a value when it is 5 or 9, else its first two; 0 when it begins with no number.
     static int getLandnummer(std::string_view wert);
-    /// Empty when no Land has the number.
+    /// A constant text; empty when no Land has the number.
     static std::string_view getLaenderkuerzel(int landnummer);
 
 private:

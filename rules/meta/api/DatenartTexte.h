@@ -7,6 +7,7 @@
 namespace sorvikrules_51_0 {
 
 // The texts that the XML reader and writer of a data type ask for, each under the key of the same name.
+// No state is kept.
 
 std::string getAnhaengeNamespace(const IMetaDatenartVZApp& app);
 std::string getAnhaengeVersion(const IMetaDatenartVZApp& app);

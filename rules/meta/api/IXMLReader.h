@@ -3,6 +3,7 @@
 namespace sorvikrules_51_0 {
 
 /// Reads documents of a data type. Its generated code implements and uses it; the meta data only own it.
+/// Which threads may use it is for that code to say.
 class IXMLReader {
 public:
     virtual ~IXMLReader() = default;

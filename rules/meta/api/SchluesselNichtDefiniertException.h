@@ -8,7 +8,7 @@ namespace sorvikrules_51_0 {
 
 class IMetaEntity;
 
-/// An entity was asked for a key that its kind does not allow.
+/// An entity was asked for a key that its kind does not allow. A value type.
 class SchluesselNichtDefiniertException : public std::runtime_error {
 public:
     SchluesselNichtDefiniertException(std::string_view schluessel, const IMetaEntity* entity)
@@ -18,7 +18,7 @@ public:
           entity_(entity) {}
 
     const std::string& getSchluessel() const { return schluessel_; }
-    /// Not owned.
+    /// Not owned; valid as long as the meta data live.
     const IMetaEntity* getEntity() const { return entity_; }
 
 private:

@@ -7,7 +7,7 @@ namespace sorvikrules_51_0 {
 
 class IMetaDataValidierung;
 
-/// A failure that concerns a whole data type, with the three texts that identify it.
+/// A failure that concerns a whole data type, with the three texts that identify it. A value type.
 class SorvikRulesException : public std::runtime_error {
 public:
     SorvikRulesException(std::string anwendung, std::string appVersion, std::string datenart,

@@ -12,7 +12,7 @@
 
 namespace sorvikrules_51_0 {
 
-/// The text of a date together with the pattern it is written in (see DatumMuster.h); a plain value.
+/// The text of a date together with the pattern it is written in (see DatumMuster.h). A value type.
 ///
 /// Parts that the pattern lacks read as those of 1 January 1970, 00:00:00. The calendar covers the years 1400 to
 /// 9999, and its errors derive from `std::out_of_range`.

@@ -4,7 +4,7 @@
 
 namespace sorvikrules_51_0 {
 
-/// One part of a date: its letter in patterns, and how a partially known date writes it when it is open.
+/// One part of a date: its letter in patterns, and how a partially known date writes it when it is open. A value type.
 class DatumsTeil {
 public:
     static const DatumsTeil JAHR;

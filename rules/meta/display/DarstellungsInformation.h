@@ -7,7 +7,7 @@
 
 namespace sorvikrules_51_0 {
 
-/// How a caller wants field values shown: texts under a name and a qualifier. A plain value without locking.
+/// How a caller wants field values shown: texts under a name and a qualifier. A value type.
 /// Nothing is validated here; `DarstellungsKontext` does that.
 class DarstellungsInformation {
 public:

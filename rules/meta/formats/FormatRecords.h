@@ -6,7 +6,7 @@
 namespace sorvikrules_51_0 {
 
 // The generated records from which formats are built. Their layout is shared with the generator.
-// Texts are zero-terminated UTF-8 and never null. A format copies what it needs.
+// Texts are zero-terminated UTF-8 and never null. A format copies what it needs. Any thread may read them.
 
 /// Stands where a record sets no limit.
 inline constexpr std::int32_t KEINE_GRENZE = -1;

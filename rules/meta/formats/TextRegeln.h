@@ -16,7 +16,7 @@ int pruefeTextLaenge(std::size_t laenge, int minLaenge, int maxLaenge, const For
 /// -1, 0 or 1, without regard to the case of A to Z. Bytes count as signed, so that umlauts sort before ASCII.
 int vergleicheOhneGrossKlein(std::string_view a, std::string_view b);
 
-/// The display settings' text for yes or no where they give one, else the field's own.
+/// The display settings' text for yes or no where they give one, else the field's own: one of the two views.
 std::string_view geltenderText(std::string_view dargestellt, std::string_view eigener);
 
 constexpr int byteLaenge(std::string_view text) {

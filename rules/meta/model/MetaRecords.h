@@ -10,6 +10,7 @@ namespace sorvikrules_51_0 {
 
 // The generated records of a data type's meta data. Their layout is shared with the generator.
 // Texts are zero-terminated UTF-8, and null only where that is the default. An array ends with a default record.
+// They stay the generated code's and never change, so any thread may read them.
 
 struct AnnotationEintrag {
     const char* schluessel = nullptr;

@@ -9,6 +9,7 @@
 namespace sorvikrules_51_0::StringUtil {
 
 /// The whole text as a decimal number with an optional sign. Nothing for "1A", for " 1", or when it overflows.
+/// No state is kept.
 template <typename Number = int>
 std::optional<Number> toNumber(std::string_view text) {
     if (text.size() > 1 && text[0] == '+' && isDigit(text[1])) {

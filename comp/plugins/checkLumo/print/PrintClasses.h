@@ -5,7 +5,7 @@
 namespace quor::lumo {
 
 /// Registers the three classes that the transmission protocol's page description names: "LumoVorbereitung",
-/// "Bedingung_nichtFuerFABestimmt" and "Bedingung_istVorschau". The factory owns their allocators.
+/// "Bedingung_nichtFuerFABestimmt" and "Bedingung_istVorschau". The factory owns their allocators. It keeps no state.
 void registerPrintClasses(print2::ObjectFactory& factory);
 
 }  // namespace quor::lumo

@@ -8,7 +8,7 @@
 
 namespace quor::print2::businesslogic {
 
-/// Reads field texts through a data-set service, which must outlive it.
+/// Reads field texts through a data-set service, which must outlive it. It belongs to the thread that prints.
 class FieldReader {
 public:
     /// `namePrefix` is put before every field name.
