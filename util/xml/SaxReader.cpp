@@ -38,17 +38,21 @@ public:
 }  // namespace
 
 std::unique_ptr<xercesc::SAX2XMLReader> createSaxReader() {
-    using xercesc::XMLUni;
     auto reader = std::make_unique<SaxReader>();
-    reader->setFeature(XMLUni::fgXercesCalculateSrcOfs, true);
-    reader->setFeature(XMLUni::fgXercesSchema, false);
-    reader->setFeature(XMLUni::fgSAX2CoreValidation, false);
-    reader->setFeature(XMLUni::fgSAX2CoreNameSpaces, true);
-    reader->setFeature(XMLUni::fgSAX2CoreNameSpacePrefixes, true);
-    reader->setFeature(XMLUni::fgXercesLoadSchema, false);
-    reader->setFeature(XMLUni::fgXercesLoadExternalDTD, false);
-    reader->setFeature(XMLUni::fgXercesDisableDefaultEntityResolution, true);
+    setReaderFeatures(*reader);
     return reader;
+}
+
+void setReaderFeatures(xercesc::SAX2XMLReader& reader) {
+    using xercesc::XMLUni;
+    reader.setFeature(XMLUni::fgXercesCalculateSrcOfs, true);
+    reader.setFeature(XMLUni::fgXercesSchema, false);
+    reader.setFeature(XMLUni::fgSAX2CoreValidation, false);
+    reader.setFeature(XMLUni::fgSAX2CoreNameSpaces, true);
+    reader.setFeature(XMLUni::fgSAX2CoreNameSpacePrefixes, true);
+    reader.setFeature(XMLUni::fgXercesLoadSchema, false);
+    reader.setFeature(XMLUni::fgXercesLoadExternalDTD, false);
+    reader.setFeature(XMLUni::fgXercesDisableDefaultEntityResolution, true);
 }
 
 }  // namespace quor::util::xml

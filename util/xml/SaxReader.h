@@ -12,4 +12,7 @@ namespace quor::util::xml {
 /// that came from it.
 std::unique_ptr<xercesc::SAX2XMLReader> createSaxReader();
 
+/// Gives any parser the features of that one.
+void setReaderFeatures(xercesc::SAX2XMLReader& reader);
+
 }  // namespace quor::util::xml

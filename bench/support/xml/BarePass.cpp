@@ -4,6 +4,7 @@
 
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/sax2/DefaultHandler.hpp>
+#include <xercesc/sax2/XMLReaderFactory.hpp>
 
 #include "util/xml/SaxReader.h"
 
@@ -27,7 +28,8 @@ std::string makeRequest(std::size_t bytes) {
 void runBarePass(benchmark::State& state, std::string_view document) {
     for ([[maybe_unused]] auto _ : state) {
         xercesc::DefaultHandler handler;
-        const auto reader = util::xml::createSaxReader();
+        const std::unique_ptr<xercesc::SAX2XMLReader> reader(xercesc::XMLReaderFactory::createXMLReader());
+        util::xml::setReaderFeatures(*reader);
         reader->setContentHandler(&handler);
         reader->setErrorHandler(&handler);
         xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(document.data()), document.size(), "bare");
