@@ -82,7 +82,10 @@ void RtDataStore::setWert(const RtInternalIdentifier& identifier, std::string ko
     raiseMaxima(identifier);
     formUsbIndices_[form][identifier.getUsb()].insert(formIndex);
     prefixes_.addIdentifier(identifier);
-    values_.insert({identifier, std::move(konvertiert), std::move(text)});
+    // Every look-up resolves its spec first, so none would arrive at a value that is stored under one.
+    if (identifier.getSemanticIndexSpec().isEmpty()) {
+        values_.insert(identifier, {std::move(konvertiert), std::move(text)});
+    }
 }
 
 void RtDataStore::raiseMaxima(const RtInternalIdentifier& identifier) {

@@ -1,5 +1,7 @@
 #include "rules/evaluation/store/ValueTable.h"
 
+#include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "rules/evaluation/identifiers/IdentifierHash.h"
@@ -15,13 +17,30 @@ std::uint32_t slotHash(const RtInternalIdentifier& identifier) {
 
 }  // namespace
 
-void ValueTable::insert(Entry entry) {
+bool ValueTable::Key::operator==(const RtInternalIdentifier& identifier) const {
+    const std::vector<int>& other = identifier.getIndices();
+    return usb == identifier.getUsb() && name == identifier.getName() &&
+           std::equal(indices.begin(), indices.end(), other.begin(), other.end());
+}
+
+template <typename T>
+const T* ValueTable::copyToArena(std::span<const T> elements) {
+    T* copy = std::pmr::polymorphic_allocator<T>(&arena_).allocate(elements.size());
+    std::uninitialized_copy(elements.begin(), elements.end(), copy);
+    return copy;
+}
+
+void ValueTable::insert(const RtInternalIdentifier& identifier, Entry entry) {
     if (2 * entries_.size() >= slots_.size()) {
         grow();
     }
-    const std::uint32_t hash = slotHash(entry.identifier);
-    Slot& slot = slots_[probe(entry.identifier, hash)];
+    const std::uint32_t hash = slotHash(identifier);
+    Slot& slot = slots_[probe(identifier, hash)];
     if (slot.number == 0) {
+        const std::string& name = identifier.getName();
+        const std::vector<int>& indices = identifier.getIndices();
+        keys_.push_back(
+            {{copyToArena<char>(name), name.size()}, {copyToArena<int>(indices), indices.size()}, identifier.getUsb()});
         entries_.push_back(std::move(entry));
         slot = {hash, static_cast<std::uint32_t>(entries_.size())};
     }
@@ -35,7 +54,7 @@ const ValueTable::Entry* ValueTable::find(const RtInternalIdentifier& identifier
 std::size_t ValueTable::probe(const RtInternalIdentifier& identifier, std::uint32_t hash) const {
     for (std::size_t position = wrap(hash);; position = wrap(position + 1)) {
         const Slot& slot = slots_[position];
-        if (slot.number == 0 || (slot.hash == hash && entries_[slot.number - 1].identifier == identifier)) {
+        if (slot.number == 0 || (slot.hash == hash && keys_[slot.number - 1] == identifier)) {
             return position;
         }
     }
@@ -45,7 +64,11 @@ void ValueTable::grow() {
     const std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(2 * slots_.size()));
     for (const Slot& slot : old) {
         if (slot.number != 0) {
-            slots_[probe(entries_[slot.number - 1].identifier, slot.hash)] = slot;
+            std::size_t position = wrap(slot.hash);
+            while (slots_[position].number != 0) {
+                position = wrap(position + 1);
+            }
+            slots_[position] = slot;
         }
     }
 }
