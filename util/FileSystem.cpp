@@ -50,10 +50,9 @@ FilePath FilePath::canonical() const {
 }
 
 std::vector<char16_t> FilePath::toWide() const {
-    std::string path = canonical().text_;
-    if (!path.starts_with(UNC_PREFIX)) {
-        path.insert(0, platform::LONG_PATH_PREFIX);
-    }
+    const FilePath full = canonical();
+    const std::string path =
+        full.text_.starts_with(UNC_PREFIX) ? full.text_ : std::string(platform::LONG_PATH_PREFIX) + full.text_;
     try {
         const std::u16string wide = platform::toUtf16(path + '\0', platform::fileApiCodePage());
         return {wide.begin(), wide.end()};
