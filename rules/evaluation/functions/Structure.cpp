@@ -55,7 +55,7 @@ ValidType formularFehlt(const RuntimeController& controller, std::string_view fo
     if (holdsForm(controller, form, index, usb, indexTemplate)) {
         return ValidType::INVALID;
     }
-    const RtInternalIdentifier container("/" + std::string(form),
+    const RtInternalIdentifier container(std::string("/").append(form),
                                          {controller.resolveLayerIndex(form, index, {}, indexTemplate)}, usb);
     return undecidedIf(controller.isIdentifierApplicable(container, true));
 }
