@@ -124,9 +124,11 @@ const boost::any& MetaFeld::getWert(std::string_view schluessel) const {
     if (!eigener.empty() || !istFormatSchluessel(schluessel)) {
         return eigener;
     }
-    const boost::any& wert = format_->getWert(schluessel);
+    // A field that is no enumeration has no categories; an enumeration has those of its format, if any.
     static const boost::any keineKategorien = FormatDefinitionString::Kategorien();
-    return wert.empty() && schluessel == KEY_EnumerationCategoryValues ? keineKategorien : wert;
+    const bool ohneKategorien =
+        schluessel == KEY_EnumerationCategoryValues && getFeldtyp() != FormatDefinitionString::FELDTYP_ENUMERATION;
+    return ohneKategorien ? keineKategorien : format_->getWert(schluessel);
 }
 
 boost::any MetaFeld::getWertParams(std::string_view schluessel, const std::vector<boost::any>& params) const {

@@ -87,6 +87,8 @@ TEST(MetaFeld, AnswersItsFormat) {
     erwarte("Person", "EnumerationCategoryValues",
             Kategorien{{"A", {{"Rolle", "Antragsteller"}}}, {"B", {{"Rolle", "Partner"}}}});
     erwarte("Betrag", "EnumerationCategoryValues", Kategorien{});
+    // The categories of a table lie in its columns, not in this key.
+    EXPECT_TRUE(beispiel().metaFeld("Staat").getWert("EnumerationCategoryValues").empty());
 }
 
 TEST(MetaFeld, CountsLengthsInCharactersAsDisplayed) {
