@@ -46,7 +46,9 @@ std::string variable(const std::string& name, const std::string& value) {
 std::string chainOfVariables(int length, int copies) {
     std::string variables;
     for (int i = 0; i < length; ++i) {
-        variables += variable("v" + std::to_string(i), "x" + repeated("${v" + std::to_string(i + 1) + '}', copies));
+        const std::string next = "${v" + std::to_string(i + 1) + '}';
+        variables +=
+            variable(std::string("v").append(std::to_string(i)), std::string("x").append(repeated(next, copies)));
     }
     return variables;
 }
