@@ -89,10 +89,15 @@ int NutzdatenHeaderQuery::readEmpfaenger(const XmlResultSet& result, std::string
 }
 
 int NutzdatenHeaderQuery::checkBlockLimit(const XmlResultSet& result) const {
-    if (blockLimit_ == 1) {
-        return result.hasValue(blockRow_) ? iface::RESULT_ONLY_ONE_NUTZDATENBLOCK : iface::RESULT_OK;
+    if (blockLimit_ == DataProcessingInfo::UNLIMITED) {
+        return iface::RESULT_OK;
     }
-    return result.getValueCount(blockRow_) > blockLimit_ ? iface::RESULT_TOO_MANY_NUTZDATENBLOECKE : iface::RESULT_OK;
+    // Counted as decoded values: a block whose text cannot be decoded makes the document unreadable.
+    const std::size_t count = result.getValues(blockRow_).size();
+    if (blockLimit_ == 1) {
+        return count != 0 ? iface::RESULT_ONLY_ONE_NUTZDATENBLOCK : iface::RESULT_OK;
+    }
+    return count > blockLimit_ ? iface::RESULT_TOO_MANY_NUTZDATENBLOECKE : iface::RESULT_OK;
 }
 
 }  // namespace quor::kiv2

@@ -113,6 +113,17 @@ TEST_F(NdhProcessingServiceTest, LimitsTheNumberOfBlocksWithoutALine) {
     EXPECT_THROW(process(requestDocument(), {{"allowMultipleData", "-1"}}), boost::bad_lexical_cast);
 }
 
+// The blocks that are counted are decoded, and the line names no XPath.
+TEST_F(NdhProcessingServiceTest, ACountedBlockThatCannotBeDecodedMakesTheDocumentUnreadable) {
+    const std::string bloecke = nutzdatenblock() + nutzdatenblock("<NutzdatenTicket><![CDATA[&#;]]></NutzdatenTicket>");
+    for (const char* limit : {"1", "2"}) {
+        EXPECT_EQ(process(requestDocument(bloecke), {{"allowMultipleData", limit}}), 610301006) << limit;
+        EXPECT_EQ(host.lines(), Lines{"4: Fehler beim Lesen der XML-Daten: Fehler beim Aufloesen einer XML-Entitaet: "
+                                      "Zeichen #0 nicht zulaessig bei "});
+    }
+    EXPECT_EQ(process(requestDocument(bloecke), {{"allowMultipleData", "4294967295"}}), 0);
+}
+
 TEST_F(NdhProcessingServiceTest, ChecksTheReceiverByTheRuleOfTheDataType) {
     const std::string idL = "4: Als Empfaenger id im NutzdatenHeader ist der Wert 'L' (fuer Landeskuerzel) anzugeben";
     const std::string idF =
