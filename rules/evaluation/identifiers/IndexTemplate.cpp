@@ -1,6 +1,7 @@
 #include "rules/evaluation/identifiers/IndexTemplate.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <stdexcept>
 #include <tuple>
@@ -8,6 +9,7 @@
 
 #include "rules/evaluation/identifiers/IndexVectors.h"
 #include "rules/evaluation/identifiers/SemanticIndexTemplate.h"
+#include "rules/meta/text/StringUtil.h"
 
 namespace sorvikrules_51_0 {
 namespace {
@@ -34,6 +36,15 @@ IndexTemplate::IndexTemplate(std::string name, LayerSpec usbSpec, std::vector<La
       filter_(filter),
       kind_(isField ? Kind::FIELD : Kind::OTHER),
       relativeToParent_(relativeToParent) {}
+
+LayerSpec IndexTemplate::getLayerSpec(int i) const {
+    if (i < 0 || i >= static_cast<int>(layerSpecs_.size())) {
+        throw std::out_of_range("Fehlerhafter Aufruf: das Index-Template <" + name_ + "> hat " +
+                                intToString(static_cast<std::int32_t>(layerSpecs_.size())) +
+                                " Ebenen und keine an der Position " + intToString(i) + ".");
+    }
+    return layerSpecs_[static_cast<std::size_t>(i)];
+}
 
 std::vector<LayerSpec> IndexTemplate::getAllLayerSpecs() const {
     std::vector<LayerSpec> specs(layerSpecs_.size() + 1, usbSpec_);

@@ -28,7 +28,7 @@ public:
     LayerSpec getUsbSpec() const { return usbSpec_; }
     const std::vector<LayerSpec>& getLayerSpecs() const { return layerSpecs_; }
     /// Throws `std::out_of_range` beyond the layers.
-    LayerSpec getLayerSpec(int i) const { return layerSpecs_.at(static_cast<std::size_t>(i)); }
+    LayerSpec getLayerSpec(int i) const;
     /// The USB spec, then the layer specs.
     std::vector<LayerSpec> getAllLayerSpecs() const;
     /// What supplies the semantic key. Null only for the empty template.

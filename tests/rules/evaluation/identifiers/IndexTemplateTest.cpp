@@ -23,7 +23,11 @@ TEST(IndexTemplateParser, ReadsRanges) {
     EXPECT_THAT(parsed.getAllLayerSpecs(),
                 ElementsAre(LayerSpec(-2, -2), LayerSpec(-1, -1), LayerSpec(-4, -4), LayerSpec(-6, -6), LayerSpec(3, 3),
                             LayerSpec(2, 5), LayerSpec(2, 1), LayerSpec(2, 4)));
-    EXPECT_THROW(parsed.getLayerSpec(7), std::out_of_range);
+    for (const int beyond : {7, -1}) {
+        EXPECT_THAT(
+            [&] { parsed.getLayerSpec(beyond); },
+            testing::ThrowsMessage<std::out_of_range>(testing::HasSubstr("hat 7 Ebenen und keine an der Position")));
+    }
 
     EXPECT_FALSE(parseIndexTemplate("F@1@e@-4").isRepeatable());
     EXPECT_TRUE(parseIndexTemplate("F@1-2@1").isRepeatable());
