@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "rules/fieldtypes/misc/DatumMMJJVerifier.h"
@@ -20,9 +21,10 @@ TEST(IdNr, NeedsOneRepeatedDigitAndTheCheckDigit) {
     expectVerdicts(IdNrVerifier::getInstance(),
                    {
                        {0, {"12345678995", "12113456784"}},
-                       {701, {"1234567899A"}},
+                       // The length counts bytes: "ä" is two of them.
+                       {701, {"1234567899A", "123456789ä"}},
                        {702, {"12345678903", "12131415670", "11223456780", "11123456786", "12345679990"}},
-                       {703, {"123456789A", "123456789950"}},
+                       {703, {"123456789A", "123456789950", "1234567899ä"}},
                        {704, {"12345678996", "01234567889"}},
                        {705, {"01234567888"}},
                    });
@@ -81,6 +83,9 @@ TEST(EMail, HasNoLimitOnItsLength) {
 TEST(TldSet, SkipsTheFirstLineAndEmptyOnes) {
     EXPECT_EQ(parseTldListe("COM\nDE\n\nXN--P1AI"), (TldSet{"de", "xn--p1ai"}));
     EXPECT_EQ(getTldSet().size(), 1498U);
+    EXPECT_EQ(std::count_if(getTldSet().begin(), getTldSet().end(),
+                            [](const std::string& domain) { return domain.starts_with("xn--"); }),
+              154);
 }
 
 TEST(DatumMMJJ, NeedsAMonth) {
