@@ -28,8 +28,10 @@ std::string ersetzeFeldName(std::string_view text, const IDaten& daten, const II
 
 std::string ersetzeFeldPlatzhalter(std::string_view text, const IDaten& daten, const IIdentifier& identifier,
                                    std::string_view wert) {
-    return StringUtil::replaceAll(StringUtil::replaceAll(text, "$Feld.Wert$", wert), "$Feld$",
-                                  "$" + daten.getPfad(&identifier) + "$");
+    std::string feld = daten.getPfad(&identifier);
+    feld.insert(feld.begin(), '$');
+    feld.push_back('$');
+    return StringUtil::replaceAll(StringUtil::replaceAll(text, "$Feld.Wert$", wert), "$Feld$", feld);
 }
 
 std::string ersetzeFeldPlatzhalter(std::string_view text, const FormatPruefKontext& kontext) {
