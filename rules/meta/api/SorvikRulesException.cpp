@@ -28,7 +28,11 @@ SorvikRulesException::SorvikRulesException(std::string anwendung, std::string ap
       datenart_(std::move(datenart)) {}
 
 void wirfValidatorException(const std::string& message, const IMetaDataValidierung& metaDaten) {
-    throw ValidatorException(metaDaten.getAnwendung(), appVersionOderLeer(metaDaten), metaDaten.getDatenart(), message);
+    // Asked in this order, so that a failing getter is always the same one.
+    std::string datenart = metaDaten.getDatenart();
+    std::string appVersion = appVersionOderLeer(metaDaten);
+    std::string anwendung = metaDaten.getAnwendung();
+    throw ValidatorException(std::move(anwendung), std::move(appVersion), std::move(datenart), message);
 }
 
 }  // namespace sorvikrules_51_0
