@@ -11,14 +11,14 @@
 namespace quor::kiv2 {
 
 /// A copy of a data type's properties, with the look-ups that its processing needs. A value type.
-/// Where a key occurs twice, its first value counts.
+/// Where a key occurs twice, its first value counts. It lives as a member of its service and is never deleted through
+/// a pointer, so it has no virtual destructor and `getInfos` takes the first slot.
 class DataProcessingInfo {
 public:
     /// The "allowMultipleData" that allows any number of Nutzdatenbloecke.
     static constexpr std::uint32_t UNLIMITED = std::numeric_limits<std::uint32_t>::max();
 
     explicit DataProcessingInfo(iface::ProcessingInfos infos) : infos_(std::move(infos)) {}
-    virtual ~DataProcessingInfo() = default;
 
     virtual iface::ProcessingInfos& getInfos() { return infos_; }
     /// What all look-ups read.

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "quorapi/Export.h"
 #include "quorapi/plugin/IEmpfaengerKontext.h"
 #include "quorapi/plugin/IFinanzamtAuskunft.h"
-#include "quorapi/plugin/IPluginService.h"
 #include "quorapi/plugin/IProcessingRequest.h"
+#include "quorapi/plugin/IServiceContext.h"
 
 namespace quor::plugin2::iface {
 
@@ -13,8 +14,10 @@ class IPrintEngine;
 ///
 /// The arguments stay the host's and, but for the host object, must not be null. Several threads may use one service
 /// at once, each with a request of its own. The host initialises Xerces-C before the first `process`.
-class QUORAPI_EXPORT ISorvikDataProcessingService : public IPluginService {
+class QUORAPI_EXPORT ISorvikDataProcessingService {
 public:
+    virtual ~ISorvikDataProcessingService() = default;
+
     /// Reads and checks the NutzdatenHeader of the document.
     virtual int process(IProcessingRequest* request) = 0;
     virtual int unsupportedOperation2() = 0;
@@ -24,6 +27,10 @@ public:
     virtual int checkEmpfaenger(IProcessingRequest* request, const IEmpfaengerKontext* kontext) = 0;
     /// Prints the transmission protocol. It replaces what `process` left in the request.
     virtual int print(IProcessingRequest* request, IFinanzamtAuskunft* hostObject, IPrintEngine* engine) = 0;
+
+    /// The context that the host created the service with; it stays the service's. Any thread may ask.
+    virtual IServiceContext* getContext() = 0;
+    virtual IServiceContext* getContextConst() const = 0;
 };
 
 }  // namespace quor::plugin2::iface
