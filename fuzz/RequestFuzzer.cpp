@@ -10,6 +10,7 @@
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/sax2/DefaultHandler.hpp>
 
+#include "comp/quorkiv2/HostLog.h"
 #include "comp/quorkiv2/NdhProcessingService.h"
 #include "fuzz/FuzzInput.h"
 #include "quorapi/plugin/ResultCodes.h"
@@ -94,7 +95,7 @@ bool runProcess(NdhProcessingService& service, FakeRequest& request, const FakeH
         logs || code == RESULT_OK || code == RESULT_ONLY_ONE_NUTZDATENBLOCK || code == RESULT_TOO_MANY_NUTZDATENBLOECKE,
         "the header step answers one of its codes");
     require(errors.size() == (logs ? 1 : 0) && errors == host.lines(), "a fault of the document is one error line");
-    require(!logs || errors.front().find_first_of("\r\n") == std::string::npos, "the line has no line break");
+    require(!logs || asOneLine(errors.front()) == errors.front(), "the line has nothing that may end a line");
     require(request.headerWrites.empty(), "the header step leaves the header alone");
     require((request.nutzdaten != nullptr) == (code == RESULT_OK), "only a success leaves data in the request");
 

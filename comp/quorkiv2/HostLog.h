@@ -21,19 +21,33 @@ bool isLogLevelEnabled(int level);
 /// Hands a finished line to a logger, which may be null.
 void writeLogLine(iface::IHostLogger* logger, int level, const std::string& line) noexcept;
 
+/// A text that a document supplies, with a blank for everything that some reader takes for the end of a line, so that
+/// no document can forge lines of the log: the controls below U+0020, DEL, the C1 controls (NEL among them), U+2028
+/// and U+2029, and each byte that belongs to no well-formed UTF-8 form (an overlong NEL, a lone byte 0x85).
+std::string asOneLine(std::string_view text);
+
 namespace detail {
 
 inline void appendPiece(std::string& line, std::string_view piece) {
     line += piece;
 }
 
-void appendPiece(std::string& line, std::integral auto piece) {
-    line += std::to_string(piece);
+/// As a stream writes them: characters as themselves, `bool` as 1 or 0, other integers in decimal.
+template <std::integral Integer>
+void appendPiece(std::string& line, Integer piece) {
+    if constexpr (std::same_as<Integer, bool>) {
+        line += piece ? '1' : '0';
+    } else if constexpr (std::same_as<Integer, char> || std::same_as<Integer, signed char> ||
+                         std::same_as<Integer, unsigned char>) {
+        line += static_cast<char>(piece);
+    } else {
+        line += std::to_string(piece);
+    }
 }
 
 }  // namespace detail
 
-/// Writes one line made of texts and integers, with nothing between them.
+/// Writes one line made of texts, characters and integers, with nothing between them.
 ///
 ///     logSummary("Beginne PDF-Erstellung von ", count, " Nutzdatenbloecken");
 void logLine(int level, const auto&... pieces) {

@@ -22,8 +22,9 @@ NdhProcessingService::Data::Data(std::string zuSenden, std::string zuSendenId, s
       ndhEmpfaengerId(std::move(gelesenId)) {}
 
 void NdhProcessingService::Data::logContent() const {
-    logSummary("EmpfaengerData: Empfaenger = ", empfaenger, ", EmpfaengerId = ", empfaengerId,
-               ", NDH-Empfaenger = ", ndhEmpfaenger, ", NDH-EmpfaengerId = ", ndhEmpfaengerId);
+    // Each text may come from the document.
+    logSummary("EmpfaengerData: Empfaenger = ", asOneLine(empfaenger), ", EmpfaengerId = ", asOneLine(empfaengerId),
+               ", NDH-Empfaenger = ", asOneLine(ndhEmpfaenger), ", NDH-EmpfaengerId = ", asOneLine(ndhEmpfaengerId));
 }
 
 NdhProcessingService::NdhProcessingService(const iface::ProcessingInfos& infos, iface::IServiceContext* context,

@@ -1,7 +1,5 @@
 #include "comp/quorkiv2/NutzdatenHeaderQuery.h"
 
-#include <algorithm>
-
 #include "comp/quorkiv2/DataProcessingInfo.h"
 #include "comp/quorkiv2/HostLog.h"
 #include "quorapi/plugin/ResultCodes.h"
@@ -27,13 +25,6 @@ std::size_t addBlockQuery(XmlQuery& root, std::uint32_t blockLimit) {
     return root.addQuery(blockLimit == 1 ? XmlQuery(SECOND_TICKET, 1) : XmlQuery(ALL_BLOCKS, XmlQuery::UNLIMITED));
 }
 
-/// The parser's messages quote the document, which must not be able to forge lines of the log.
-std::string asOneLine(std::string text) {
-    std::replace_if(
-        text.begin(), text.end(), [](unsigned char byte) { return byte < ' '; }, ' ');
-    return text;
-}
-
 }  // namespace
 
 NutzdatenHeaderQuery::NutzdatenHeaderQuery(XmlQuery& root, std::uint32_t blockLimit)
@@ -46,6 +37,7 @@ NutzdatenHeaderQuery::NutzdatenHeaderQuery(XmlQuery& root, std::uint32_t blockLi
 int NutzdatenHeaderQuery::evaluate(const XmlResultSet& result, std::string& empfaenger,
                                    std::string& empfaengerId) const {
     if (result.hasError()) {
+        // The parser's messages quote the document.
         logError("Fehler beim Einlesen der XML-Daten: ", asOneLine(result.getErrorText()));
         return iface::RESULT_INVALID_DOCUMENT;
     }

@@ -1,3 +1,7 @@
+#include <cstdint>
+#include <limits>
+#include <locale>
+#include <sstream>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
@@ -24,6 +28,42 @@ TEST(HostLog, TraceScopeWritesItsExitLineAlsoForAnException) {
         },
         std::runtime_error);
     EXPECT_EQ(host.lines(), (FakeHost::Lines{"1: {{ Einstieg >>f<<", "4: n = -1234567!", "1: }} Ausstieg >>f<<"}));
+}
+
+TEST(HostLog, WritesCharactersAndIntegersAsAClassicStreamDoes) {
+    FakeHost host;
+    const auto expectAsStream = [&host](const auto&... pieces) {
+        std::ostringstream stream;
+        stream.imbue(std::locale::classic());
+        (stream << ... << pieces);
+        host.clearLines();
+        logError(pieces...);
+        EXPECT_EQ(host.lines(), FakeHost::Lines{"4: " + stream.str()});
+    };
+    expectAsStream("mode ", 'C', ", ", true, false, ", ", static_cast<signed char>('s'),
+                   static_cast<unsigned char>('u'));
+    expectAsStream(std::numeric_limits<std::int64_t>::min(), ' ', std::numeric_limits<std::uint64_t>::max(), ' ',
+                   static_cast<short>(-7), ' ', 4294967295U);
+}
+
+TEST(HostLog, ATextOfADocumentKeepsToOneLine) {
+    const struct {
+        const char* text;
+        const char* line;
+    } cases[] = {
+        {"a\nb\r\tc\x1f", "a b  c "},
+        {"DEL\x7f NEL\xc2\x85 C1\xc2\x80\xc2\x9f LS\xe2\x80\xa8 PS\xe2\x80\xa9", "DEL  NEL  C1   LS  PS "},
+        // Characters next to those stay.
+        {"~ \xc2\xa0 \xe2\x80\xa7 \xe2\x80\xaa \xc3\xa4\xe2\x82\xac\xf0\x9f\x98\x80", nullptr},
+        // Bytes that are no UTF-8, which a reader might take for NEL or a line feed.
+        {"\x85|\xc0\x8a|\xe0\x82\x85|\xf0\x80\x82\x85|\xc1\x85", " |  |   |    |  "},
+        {"\xed\xa0\x80|\xf4\x90\x80\x80|\xff\xfe|\xc2", "   |    |  | "},
+        // A form cut short leaves what follows to be read on its own.
+        {"\xe2\x80\xc2\x85|\xe2\x80", "   |  "},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(asOneLine(c.text), c.line != nullptr ? c.line : c.text) << c.text;
+    }
 }
 
 TEST(HostLog, ALoggerThatThrowsDoesNotReachTheCaller) {

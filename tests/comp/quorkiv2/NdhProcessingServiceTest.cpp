@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "comp/quorkiv2/CheckEmpfaenger.h"
+#include "comp/quorkiv2/HostLog.h"
 #include "comp/quorkiv2/NdhProcessingService.h"
 #include "tests/support/host/FakeHost.h"
 #include "tests/support/host/FakeRequest.h"
@@ -52,6 +53,12 @@ TEST_F(NdhProcessingServiceTest, AnUnreadableDocumentEndsWithOneLine) {
              good + "\0<more/>"s,
              good + "\xff>",
              "<?xml version='1\nerror: forged'?>" + good,
+             "<?xml version='1\xc2\x85"
+             "error: forged\x7f\xe2\x80\xa8\xe2\x80\xa9'?>" +
+                 good,
+             "<?xml version='1.0' encoding='x\xc2\x85"
+             "error: forged'?>" +
+                 good,
              "\0\xff\xfe\x01<"s,
              "<?xml version='1.0' encoding='ISO-8859-1'?>" + good,
              addressedTo("L", "\xe4"),
@@ -60,7 +67,9 @@ TEST_F(NdhProcessingServiceTest, AnUnreadableDocumentEndsWithOneLine) {
          }) {
         SCOPED_TRACE(xml);
         EXPECT_EQ(process(xml), 610301006);
-        EXPECT_THAT(host.lines(), ElementsAre(MatchesRegex("4: Fehler beim Einlesen der XML-Daten: [^\n]+")));
+        const Lines lines = host.lines();
+        ASSERT_THAT(lines, ElementsAre(MatchesRegex("4: Fehler beim Einlesen der XML-Daten: [^\n]+")));
+        EXPECT_EQ(asOneLine(lines.front()), lines.front());
     }
     for (const std::string& ending : {"\r\n"s, "<!--\xc3\xa4-->\0"s}) {
         EXPECT_EQ(process(good + ending), 0);
@@ -191,6 +200,16 @@ TEST_F(NdhProcessingServiceTest, ChecksTheDocumentsReceiverButSendsTheFixedOne) 
                            service.print(&request, nullptr, nullptr)}) {
         EXPECT_EQ(code, 610001863);
     }
+}
+
+TEST_F(NdhProcessingServiceTest, LogsTheDocumentsReceiverOnOneLine) {
+    NdhProcessingService service({}, nullptr);
+    FakeRequest request(addressedTo("L\xc2\x85x", "CS\nerror: forged\xe2\x80\xa8"));
+    ASSERT_EQ(service.process(&request), 0);
+    host.clearLines();
+    request.nutzdaten->logContent();
+    EXPECT_THAT(host.lines(), ElementsAre("2: EmpfaengerData: Empfaenger = CS error: forged , EmpfaengerId = L x, "
+                                          "NDH-Empfaenger = CS error: forged , NDH-EmpfaengerId = L x"));
 }
 
 TEST_F(NdhProcessingServiceTest, AsAStepTheCheckTrimsTheReceiverOfABlock) {
