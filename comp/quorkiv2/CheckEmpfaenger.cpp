@@ -91,9 +91,9 @@ int setEmpfaengerInHeader(iface::IProcessingRequest* request, std::string empfae
             return iface::RESULT_INVALID_BUNDESFINANZAMTNUMMER;
         }
     }
-    iface::INutzdatenHeader* header = request->getRequestContext()->getNutzdatenHeader();
-    header->setEmpfaenger(empfaenger);
-    header->setEmpfaengerId(std::string(EMPFAENGER_ID_LAND));
+    // A host may hand out a new header on every call, and the id belongs into the one it hands out then.
+    request->getRequestContext()->getNutzdatenHeader()->setEmpfaenger(empfaenger);
+    request->getRequestContext()->getNutzdatenHeader()->setEmpfaengerId(std::string(EMPFAENGER_ID_LAND));
     return iface::RESULT_OK;
 }
 

@@ -202,6 +202,17 @@ TEST_F(NdhProcessingServiceTest, ChecksTheDocumentsReceiverButSendsTheFixedOne) 
     }
 }
 
+TEST_F(NdhProcessingServiceTest, WritesTheIdIntoTheHeaderThatTheHostHandsOutAfterTheValue) {
+    NdhProcessingService service({}, nullptr);
+    FakeRequest request(addressedTo("F", "9198"));
+    request.newHeaderEachTime = true;
+    ASSERT_EQ(service.process(&request), 0);
+    request.requestContextCalls = 0;
+    EXPECT_EQ(service.checkEmpfaenger(&request, &kontext), 0);
+    EXPECT_THAT(request.headerWrites, ElementsAre("1: Empfaenger=BY", "2: EmpfaengerId=L"));
+    EXPECT_EQ(request.requestContextCalls, 2);
+}
+
 TEST_F(NdhProcessingServiceTest, LogsTheDocumentsReceiverOnOneLine) {
     NdhProcessingService service({}, nullptr);
     FakeRequest request(addressedTo("L\xc2\x85x", "CS\nerror: forged\xe2\x80\xa8"));

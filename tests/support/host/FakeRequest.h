@@ -20,6 +20,10 @@ public:
     std::unique_ptr<plugin2::iface::INutzdaten> nutzdaten;
     /// Every write to the header, in order: "Empfaenger=CS", "EmpfaengerId=L".
     std::vector<std::string> headerWrites;
+    /// When set, each call of `getNutzdatenHeader` hands out a new header, whose writes begin with its number:
+    /// "1: Empfaenger=CS", "2: EmpfaengerId=L".
+    bool newHeaderEachTime = false;
+    int requestContextCalls = 0;
 
     bool hasRequestContext = true;
     bool vorschau = false;
@@ -39,11 +43,20 @@ public:
     explicit FakeRequest(std::string xml = {}) : xmlData(std::move(xml)) {}
 
     const std::string& getXmlData() const override { return xmlData; }
-    IRequestContext* getRequestContext() override { return hasRequestContext ? this : nullptr; }
+    IRequestContext* getRequestContext() override {
+        ++requestContextCalls;
+        return hasRequestContext ? this : nullptr;
+    }
     plugin2::iface::INutzdaten* getNutzdaten() override { return nutzdaten.get(); }
     void setNutzdaten(std::unique_ptr<plugin2::iface::INutzdaten> neu) override { nutzdaten = std::move(neu); }
 
-    INutzdatenHeader* getNutzdatenHeader() override { return this; }
+    INutzdatenHeader* getNutzdatenHeader() override {
+        if (!newHeaderEachTime) {
+            return this;
+        }
+        const std::string number = std::to_string(newHeaders_.size() + 1) + ": ";
+        return newHeaders_.emplace_back(std::make_unique<NumberedHeader>(*this, number)).get();
+    }
     const ISteuerfall* getSteuerfall() const override { return hasSteuerfall ? this : nullptr; }
     bool isVorschau() const override { return vorschau; }
     std::string getPdfDateiname() const override { return pdfDateiname; }
@@ -60,6 +73,25 @@ public:
     std::string getHashcode() const override { return hashcode; }
     std::string getVersandart() const override { return versandart; }
     bool isSigniert() const override { return signiert; }
+
+private:
+    class NumberedHeader final : public INutzdatenHeader {
+    public:
+        NumberedHeader(FakeRequest& request, std::string number) : request_(request), number_(std::move(number)) {}
+
+        void setEmpfaengerId(const std::string& id) override {
+            request_.headerWrites.push_back(number_ + "EmpfaengerId=" + id);
+        }
+        void setEmpfaenger(const std::string& wert) override {
+            request_.headerWrites.push_back(number_ + "Empfaenger=" + wert);
+        }
+
+    private:
+        FakeRequest& request_;
+        std::string number_;
+    };
+
+    std::vector<std::unique_ptr<NumberedHeader>> newHeaders_;
 };
 
 /// Knows the Land "BY" with the prefix 91, its tax office 9198, and the office 7701, which lies in no Land.
