@@ -63,6 +63,7 @@ TEST_F(Protocol, ShowsWhatTheRequestSaysAndNothingElse) {
              version + page},
         {{"--testmerker", "700000004"}, head + notSent + version + "*** Testfall *** *** Testfall *** " + page},
         {{"--sent", "gestern", "--testmerker", "0"}, head + notSent + version + page},
+        {{"--sent", "20240305090560"}, head + notSent + version + page},
         {{"--footer", footer, "--hashcode", "${k_leer}"}, head + notSent + footer + version + page + "${k_leer}"},
     };
     for (const auto& c : cases) {

@@ -53,10 +53,10 @@ PrintModeTexts textsOfPrintMode(int mode) {
 bool exists(const util::QuorDate& time) {
     const auto isWithin = [](int value, int most) { return value >= 0 && value <= most; };
     const auto date = std::chrono::year(time.getYear()) / time.getMonth() / time.getDay();
-    // A minute may end in a leap second.
+    // A host's clock shows no leap second, so second 60 is no time it sends.
     return time.getYear() > 0 && date.ok() && isWithin(time.getHour(), util::HOURS_PER_DAY - 1) &&
            isWithin(time.getMinute(), util::MINUTES_PER_HOUR - 1) &&
-           isWithin(time.getSecond(), util::SECONDS_PER_MINUTE);
+           isWithin(time.getSecond(), util::SECONDS_PER_MINUTE - 1);
 }
 
 void logVersandart(const iface::ISteuerfall& steuerfall) {

@@ -104,13 +104,21 @@ TEST(BaseFixation2, SetsTheOperatingModeBeforeItCallsItsHook) {
 
 TEST(BaseFixation2, ExportsNoTimeOfSendingThatItCannotRead) {
     for (const char* sent : {"", "   ", "gestern", "0", "05.03.2024", "20230229090507", "20240305240507",
-                             "20240305096007", "20240305090561"}) {
+                             "20240305096007", "20240305090560", "20240305090561"}) {
         PrintScene scene;
         scene.request.uebermittlungszeitpunkt = sent;
         BaseFixation2().exportTransmissionTime(&scene.printDaten, &scene.exports);
         EXPECT_THAT(scene.exported(), testing::IsEmpty()) << sent;
         EXPECT_EQ(scene.host.lines(), Lines{"1: Uebermittlungszeitpunkt nicht gesetzt!"});
     }
+}
+
+TEST(BaseFixation2, ExportsTheLastSecondOfALeapDay) {
+    PrintScene scene;
+    scene.request.uebermittlungszeitpunkt = "20240229235959";
+    BaseFixation2().exportTransmissionTime(&scene.printDaten, &scene.exports);
+    EXPECT_EQ(scene.exported(), (Texts{{"export.meta.datenuebermittlung.datum", "29.02.2024"},
+                                       {"export.meta.datenuebermittlung.zeit", "23:59:59"}}));
 }
 
 TEST(BaseFixation2, NamesThePrintMode) {
