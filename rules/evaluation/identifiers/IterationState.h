@@ -12,6 +12,13 @@ class IterationState {
 public:
     IterationState() = default;
     IterationState(std::vector<int> indices, std::string name, const IterationState* parent = nullptr);
+    IterationState(const IterationState&) = default;
+    IterationState(IterationState&&) noexcept = default;
+    IterationState& operator=(const IterationState&) = default;
+    IterationState& operator=(IterationState&&) noexcept = default;
+    /// Virtual, so that generated code may derive from it. Declaring it would drop the implicit moves, hence the four
+    /// above.
+    virtual ~IterationState() = default;
 
     /// The USB number, then one index per repetition layer.
     const std::vector<int>& getIndices() const { return indices_; }

@@ -27,6 +27,13 @@ public:
     /// Throws `std::out_of_range` when `usbAndIndices` is empty.
     RtInternalIdentifier(std::string name, const std::vector<int>& usbAndIndices, std::string target,
                          SemanticIndexSpec spec);
+    RtInternalIdentifier(const RtInternalIdentifier&) = default;
+    RtInternalIdentifier(RtInternalIdentifier&&) noexcept = default;
+    RtInternalIdentifier& operator=(const RtInternalIdentifier&) = default;
+    RtInternalIdentifier& operator=(RtInternalIdentifier&&) noexcept = default;
+    /// Virtual, so that generated code may derive from it. Declaring it would drop the implicit moves, hence the four
+    /// above.
+    virtual ~RtInternalIdentifier() = default;
 
     int getUsb() const { return usb_; }
     const std::vector<int>& getIndices() const { return indices_; }

@@ -15,6 +15,13 @@ public:
     SemanticIndexSpec() = default;
     explicit SemanticIndexSpec(RtInternalIdentifier identifier);
     explicit SemanticIndexSpec(std::string text);
+    SemanticIndexSpec(const SemanticIndexSpec&) = default;
+    SemanticIndexSpec(SemanticIndexSpec&&) noexcept = default;
+    SemanticIndexSpec& operator=(const SemanticIndexSpec&) = default;
+    SemanticIndexSpec& operator=(SemanticIndexSpec&&) noexcept = default;
+    /// Virtual, so that generated code may derive from it. Declaring it would drop the implicit moves, hence the four
+    /// above.
+    virtual ~SemanticIndexSpec() = default;
 
     bool isEmpty() const { return !isIdentifier() && !isText(); }
     bool isIdentifier() const { return identifier_ != nullptr; }

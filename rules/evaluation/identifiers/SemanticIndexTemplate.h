@@ -16,6 +16,13 @@ public:
     explicit SemanticIndexTemplate(IndexTemplate indexTemplate);
     explicit SemanticIndexTemplate(SemanticIndexSpec spec);
     explicit SemanticIndexTemplate(std::string text);
+    SemanticIndexTemplate(const SemanticIndexTemplate&) = default;
+    SemanticIndexTemplate(SemanticIndexTemplate&&) noexcept = default;
+    SemanticIndexTemplate& operator=(const SemanticIndexTemplate&) = default;
+    SemanticIndexTemplate& operator=(SemanticIndexTemplate&&) noexcept = default;
+    /// Virtual, so that generated code may derive from it. Declaring it would drop the implicit moves, hence the four
+    /// above.
+    virtual ~SemanticIndexTemplate() = default;
 
     /// Empty unless it was made from a template.
     const IndexTemplate& getIndexTemplate() const { return indexTemplate_; }

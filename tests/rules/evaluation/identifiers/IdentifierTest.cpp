@@ -1,9 +1,14 @@
+#include <memory>
+#include <type_traits>
+
 #include <boost/lexical_cast/bad_lexical_cast.hpp>
 #include <gmock/gmock.h>
 
 #include "rules/evaluation/identifiers/IdentifierFunctions.h"
 #include "rules/evaluation/identifiers/IdentifierHash.h"
 #include "rules/evaluation/identifiers/IndexVectors.h"
+#include "rules/evaluation/identifiers/IterationState.h"
+#include "rules/evaluation/identifiers/SemanticIndexTemplate.h"
 #include "tests/support/rules/IdentifierText.h"
 
 namespace sorvikrules_51_0 {
@@ -21,6 +26,21 @@ void expectAscending(const std::vector<T>& values) {
             EXPECT_EQ(values[i] == values[j], i == j) << i << " == " << j;
         }
     }
+}
+
+/// Generated code derives from the type and deletes through it; the type itself still moves without copying.
+template <typename Base>
+void expectDerivable() {
+    struct Derived : Base {
+        explicit Derived(bool& deleted) : deleted(deleted) {}
+        ~Derived() override { deleted = true; }
+        bool& deleted;
+    };
+    static_assert(std::is_nothrow_move_constructible_v<Base> && std::is_nothrow_move_assignable_v<Base>);
+    bool deleted = false;
+    std::unique_ptr<Base> object = std::make_unique<Derived>(deleted);
+    object.reset();
+    EXPECT_TRUE(deleted);
 }
 
 std::string textOrNone(const std::optional<RtInternalIdentifier>& identifier) {
@@ -63,6 +83,13 @@ TEST(RtInternalIdentifier, SplitsOffTheRow) {
     EXPECT_THAT(identifier.getUsbAndRowPrefix(), ElementsAre(3, 1, 2));
     EXPECT_EQ(identifier.getLastIndex(), 7);
     EXPECT_THROW(RtInternalIdentifier().getLastIndex(), std::out_of_range);
+}
+
+TEST(RtInternalIdentifier, TheDataModelMayBeDerivedFrom) {
+    expectDerivable<RtInternalIdentifier>();
+    expectDerivable<SemanticIndexSpec>();
+    expectDerivable<IterationState>();
+    expectDerivable<SemanticIndexTemplate>();
 }
 
 TEST(IdentifierFunctions, TheStatesKeySelectsTheKeyLayerUnlessASpecIsGiven) {
