@@ -47,6 +47,29 @@ TEST(IndexTemplateParser, RefusesMalformedTexts) {
     }
 }
 
+TEST(IndexTemplateParser, NestsSubTemplatesUpTo64Deep) {
+    const auto nested = [](int depth) {
+        std::string text = "F0@1";
+        for (int i = 1; i <= depth; ++i) {
+            text += "#F" + std::to_string(i) + "@1";
+        }
+        return text;
+    };
+    const IndexTemplate deepest = parseIndexTemplate(nested(64) + "#\"K\"");
+    const IndexTemplate* inner = &deepest;
+    for (int i = 1; i <= 64; ++i) {
+        inner = &inner->getSubTemplate()->getIndexTemplate();
+    }
+    EXPECT_EQ(inner->getName(), "F64");
+    EXPECT_EQ(inner->getSubTemplate()->resolve(IterationState()).getText(), "K");
+    EXPECT_EQ(parseSemanticIndexTemplate(nested(64)).getIndexTemplate().getName(), "F0");
+
+    const auto tooDeep = testing::ThrowsMessage<std::invalid_argument>(
+        testing::StrEq("Fehlerhafte Codeerzeugung: Das Index-Template ist zu tief geschachtelt."));
+    EXPECT_THAT([&] { parseIndexTemplate(nested(65)); }, tooDeep);
+    EXPECT_THAT([&] { parseSemanticIndexTemplate(nested(65)); }, tooDeep);
+}
+
 TEST(IndexTemplate, NamesOneOccurrenceAtAPosition) {
     const struct {
         const char* text;
