@@ -52,8 +52,8 @@ MetaDatenartVZApp::MetaDatenartVZApp(const DatenartDeskriptor* deskriptor, const
     }
     verzeichnis_->schliesseAb(deskriptor->a12dv);
     setzeWerte(*deskriptor);
-    setXMLReader(nullptr);
-    setXMLWriter(nullptr);
+    entity_.setWert(KEY_XMLReader, xmlReader_.get());
+    entity_.setWert(KEY_XMLWriter, xmlWriter_.get());
 }
 
 MetaDatenartVZApp::~MetaDatenartVZApp() = default;
@@ -123,14 +123,14 @@ const ITableCache* MetaDatenartVZApp::getTableCache() const {
     return tableCache_;
 }
 
-void MetaDatenartVZApp::setXMLReader(std::unique_ptr<const IXMLReader> reader) {
+std::unique_ptr<const IXMLReader> MetaDatenartVZApp::setXMLReader(std::unique_ptr<const IXMLReader> reader) {
     entity_.setWert(KEY_XMLReader, reader.get());
-    xmlReader_ = std::move(reader);
+    return std::exchange(xmlReader_, std::move(reader));
 }
 
-void MetaDatenartVZApp::setXMLWriter(std::unique_ptr<const IXMLWriter> writer) {
+std::unique_ptr<const IXMLWriter> MetaDatenartVZApp::setXMLWriter(std::unique_ptr<const IXMLWriter> writer) {
     entity_.setWert(KEY_XMLWriter, writer.get());
-    xmlWriter_ = std::move(writer);
+    return std::exchange(xmlWriter_, std::move(writer));
 }
 
 const IMetaContainer* MetaDatenartVZApp::getContainer(std::string_view pfad) const {

@@ -45,9 +45,10 @@ public:
     /// Throws `std::runtime_error` when the data type has none.
     const ITableCache* getTableCache() const;
 
-    /// Each deletes the object that was set before.
-    void setXMLReader(std::unique_ptr<const IXMLReader> reader);
-    void setXMLWriter(std::unique_ptr<const IXMLWriter> writer);
+    /// The data type owns the object stored last and deletes it with itself. Each hands back the object it replaces,
+    /// which is the caller's again; null when there was none.
+    [[nodiscard]] std::unique_ptr<const IXMLReader> setXMLReader(std::unique_ptr<const IXMLReader> reader);
+    [[nodiscard]] std::unique_ptr<const IXMLWriter> setXMLWriter(std::unique_ptr<const IXMLWriter> writer);
 
     /// Each look-up answers null when there is none.
     const IMetaContainer* getContainer(std::string_view pfad) const;

@@ -162,7 +162,7 @@ TEST(MetaDatenartVZApp, RefusesInconsistentRecordsByTheirPath) {
     }
 }
 
-TEST(MetaDatenartVZApp, OwnsItsReaderAndWriter) {
+TEST(MetaDatenartVZApp, OwnsTheReaderAndWriterStoredLastAndHandsBackThoseReplaced) {
     struct Zeuge : IXMLReader, IXMLWriter {
         explicit Zeuge(int& zaehler) : zaehler(zaehler) {}
         ~Zeuge() override { ++zaehler; }
@@ -171,15 +171,27 @@ TEST(MetaDatenartVZApp, OwnsItsReaderAndWriter) {
     int geloescht = 0;
     {
         TestDatenart datenart({});
+        EXPECT_EQ(wertAls<const IXMLReader*>(datenart.app(), "XMLReader"), nullptr);
         EXPECT_EQ(wertAls<const IXMLWriter*>(datenart.app(), "XMLWriter"), nullptr);
-        auto reader = std::make_unique<Zeuge>(geloescht);
-        const IXMLReader* adresse = reader.get();
-        datenart.app().setXMLReader(std::move(reader));
-        datenart.app().setXMLWriter(std::make_unique<Zeuge>(geloescht));
-        EXPECT_EQ(wertAls<const IXMLReader*>(datenart.app(), "XMLReader"), adresse);
+        auto erster = std::make_unique<Zeuge>(geloescht);
+        const Zeuge* ersterReader = erster.get();
+        EXPECT_EQ(datenart.app().setXMLReader(std::move(erster)), nullptr);
+        EXPECT_EQ(datenart.app().setXMLWriter(std::make_unique<Zeuge>(geloescht)), nullptr);
+
+        auto zweiter = std::make_unique<Zeuge>(geloescht);
+        const Zeuge* zweiterReader = zweiter.get();
+        std::unique_ptr<const IXMLReader> ersetzt = datenart.app().setXMLReader(std::move(zweiter));
+        EXPECT_EQ(ersetzt.get(), ersterReader);
+        EXPECT_EQ(wertAls<const IXMLReader*>(datenart.app(), "XMLReader"), zweiterReader);
         EXPECT_EQ(geloescht, 0);
+        ersetzt.reset();
+        EXPECT_EQ(geloescht, 1);
+
+        EXPECT_NE(datenart.app().setXMLWriter(nullptr), nullptr);
+        EXPECT_EQ(geloescht, 2);
+        EXPECT_EQ(wertAls<const IXMLWriter*>(datenart.app(), "XMLWriter"), nullptr);
     }
-    EXPECT_EQ(geloescht, 2);
+    EXPECT_EQ(geloescht, 3);
 }
 
 }  // namespace
