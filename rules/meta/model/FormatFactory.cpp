@@ -1,5 +1,7 @@
 #include "rules/meta/model/FormatFactory.h"
 
+#include <stdexcept>
+
 #include "rules/meta/formats/FormatDefinitionDatumBereich.h"
 #include "rules/meta/formats/FormatDefinitionJa.h"
 #include "rules/meta/formats/FormatDefinitionJaNein.h"
@@ -44,6 +46,11 @@ std::unique_ptr<IFormatDefinition> erzeugeFormatDefinition(FeldtypNummer feldtyp
         case FeldtypNummer::OFFENE_ENUMERATION:
             return erzeuge<FormatDefinitionString, OffeneEnumerationFormatRecord>(formatRecord);
         case FeldtypNummer::TABELLEN_ENUMERATION:
+            if (app == nullptr) {
+                throw std::invalid_argument(
+                    "Feldtyp 9 (Enumeration aus einer Tabelle) braucht eine Datenart mit Tabellen, es wurde keine "
+                    "uebergeben.");
+            }
             return erzeuge<FormatDefinitionString, TabellenEnumerationFormatRecord>(formatRecord,
                                                                                     *app->getTableCache());
     }

@@ -5,6 +5,7 @@
 #include "rules/meta/api/SchluesselNichtDefiniertException.h"
 #include "rules/meta/errors/DefaultFehlerLookup.h"
 #include "rules/meta/formats/FormatDefinitionString.h"
+#include "rules/meta/model/FormatFactory.h"
 #include "tests/support/rules/Beispiel.h"
 #include "tests/support/rules/Pruefstand.h"
 #include "tests/support/rules/TestDefdaten.h"
@@ -89,6 +90,13 @@ TEST(MetaFeld, AnswersItsFormat) {
     erwarte("Betrag", "EnumerationCategoryValues", Kategorien{});
     // The categories of a table lie in its columns, not in this key.
     EXPECT_TRUE(beispiel().metaFeld("Staat").getWert("EnumerationCategoryValues").empty());
+}
+
+TEST(MetaFeld, OnlyAnEnumerationFromATableNeedsTheDataType) {
+    EXPECT_THAT([] { erzeugeFormatDefinition(FeldtypNummer::TABELLEN_ENUMERATION, &STAAT, nullptr); },
+                ThrowsMessage<std::invalid_argument>(testing::HasSubstr("Feldtyp 9")));
+    EXPECT_NE(erzeugeFormatDefinition(FeldtypNummer::ENUMERATION, &PERSON, nullptr), nullptr);
+    EXPECT_NE(erzeugeFormatDefinition(FeldtypNummer::TABELLEN_ENUMERATION, &STAAT, &beispiel().app()), nullptr);
 }
 
 TEST(MetaFeld, CountsLengthsInCharactersAsDisplayed) {
