@@ -28,9 +28,10 @@ FormatDefinitionZahl::FormatDefinitionZahl(const ZahlFormatRecord& record)
 }
 
 int FormatDefinitionZahl::pruefe(const FormatPruefKontext& kontext, const IMetaDataValidierung* /*metaDaten*/) const {
+    // Any separator but the point is read as a comma, and the message names the one that was read.
     const char trenner = kontext.getDarstellungsKontext()->isDezimalTrennerKomma() ? ',' : '.';
     const std::optional<ZahlFehler> fehler = regeln_.findeFehler(kontext.getWert(), trenner);
-    return fehler ? meldeZahlFehler(*fehler, regeln_, kontext) : PRUEFUNG_GUELTIG;
+    return fehler ? meldeZahlFehler(*fehler, regeln_, trenner, kontext) : PRUEFUNG_GUELTIG;
 }
 
 std::string FormatDefinitionZahl::getNullWert(const IMetaDataValidierung* metaDaten,

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "rules/meta/check/Fehlermeldung.h"
-#include "rules/meta/display/DarstellungsKontext.h"
 #include "rules/meta/errors/DefaultFehlerLookup.h"
 #include "rules/meta/text/StringUtil.h"
 
@@ -96,8 +95,7 @@ std::string grenzText(const std::optional<ZahlRegeln::Grenze>& grenze, char tren
 
 }  // namespace
 
-int meldeZahlFehler(ZahlFehler fehler, const ZahlRegeln& regeln, const FormatPruefKontext& kontext) {
-    const char trenner = kontext.getDarstellungsKontext()->getDezimalTrenner();
+int meldeZahlFehler(ZahlFehler fehler, const ZahlRegeln& regeln, char trenner, const FormatPruefKontext& kontext) {
     const int maxLaenge = fehler == ZahlFehler::STELLIGKEIT_ZU_LANG ? ZahlRegeln::MAX_STELLEN : regeln.maxLaenge;
     const std::pair<std::string_view, std::string> platzhalter[] = {
         {"<decimalSeparator>", std::string(1, trenner)},

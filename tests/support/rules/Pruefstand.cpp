@@ -31,10 +31,10 @@ bool Befund::hatText(int fehlerId) const {
     return Regex(muster).passtGanz(text);
 }
 
-Pruefstand::Pruefstand(const DarstellungsInformation& info)
-    : darstellungsKontext(DESKRIPTOR.dezimaltrenner, info, DESKRIPTOR.vz),
-      identifier_("F", 1, 1, INDEX_NONE),
-      logger_(&log) {
+Pruefstand::Pruefstand(const DarstellungsInformation& info) : Pruefstand(info, DESKRIPTOR.dezimaltrenner) {}
+
+Pruefstand::Pruefstand(const DarstellungsInformation& info, char dezimalTrenner)
+    : darstellungsKontext(dezimalTrenner, info, DESKRIPTOR.vz), identifier_("F", 1, 1, INDEX_NONE), logger_(&log) {
     log.enabled = false;
 }
 

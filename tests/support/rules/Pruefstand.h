@@ -30,6 +30,8 @@ struct Befund {
 class Pruefstand {
 public:
     explicit Pruefstand(const DarstellungsInformation& info = {});
+    /// Under a data type whose decimal separator is `dezimalTrenner`.
+    Pruefstand(const DarstellungsInformation& info, char dezimalTrenner);
 
     FormatPruefKontext kontext(std::string_view wert, bool meldungUnterdrueckt = false);
     /// Throws `std::logic_error` unless the check's answer agrees with what it reported.

@@ -122,6 +122,17 @@ TEST(FormatDefinitionZahl, FollowsTheDecimalSeparatorOfTheDisplay) {
     EXPECT_EQ(FormatDefinitionZahl(DEZIMALZAHL).getNullWert(&beispiel().meta(), {}), "0");
 }
 
+TEST(FormatDefinitionZahl, NamesTheSeparatorItReadsWhereTheDataTypeHasAnother) {
+    Pruefstand stand({}, ';');
+    const FormatDefinitionZahl format(alsBetrag(BEGRENZT, 2));
+    EXPECT_EQ(stand.pruefe(format, "1,50").fehlerKey, "");
+    EXPECT_EQ(stand.pruefe(format, "1;50").fehlerKey, "zahlHatUngueltigeZeichen");
+    const std::string ohneTrenner = stand.pruefe(format, "2").text;
+    EXPECT_THAT(ohneTrenner, testing::AllOf(HasSubstr("'0,00'"), HasSubstr("Punkte")));
+    EXPECT_THAT(ohneTrenner, testing::Not(HasSubstr(";")));
+    EXPECT_THAT(stand.pruefe(format, "1,40").text, HasSubstr(" 1,5 "));
+}
+
 TEST(FormatDefinitionZahl, ComparesAsNumbers) {
     const FormatDefinitionZahl format({});
     EXPECT_EQ(format.vergleiche("2,50", "2.5"), 0);
