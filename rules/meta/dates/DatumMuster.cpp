@@ -9,6 +9,11 @@
 namespace sorvikrules_51_0 {
 namespace {
 
+// The reader accepts what a regular expression made of the pattern would: each element as its group ("dd" as
+// "([0-3][0-9])", "d" as "([0-3]?[0-9])", "yyyy" as "([0-9]{4})"), each separator as "(.)", matched against the whole
+// value in UTF-8, where a group of digits is then a number and any other group must equal its separator. The comments
+// below say which rule stands for what.
+
 constexpr std::string_view ZITIERTES_T = "'T'";
 constexpr std::string_view ELEMENT_BUCHSTABEN = "dMyHms";
 
@@ -22,7 +27,7 @@ struct Element {
     bool darfEinstelligSein() const { return text.size() == 1; }
 };
 
-/// A longer form stands before its shorter one.
+/// A longer form stands before its shorter one, as "MM" is one group and not two.
 constexpr std::array<Element, 8> ELEMENTE{{
     {"dd", &DatumsWerte::tag, 2, '3'},
     {"MM", &DatumsWerte::monat, 2, '1'},
@@ -53,6 +58,9 @@ char nimmZeichen(std::string_view& muster) {
     return zeichen;
 }
 
+/// "(.)" takes any character, but a digit in it would be read as one number too many, so no digit is a separator. Nor
+/// are CR and LF, which "." does not take. And "." takes a whole UTF-8 character, which never equals a single byte of
+/// the pattern, so nothing beyond ASCII is either.
 bool taugtAlsTrenner(char zeichen) {
     constexpr unsigned char LETZTES_ASCII_ZEICHEN = 0x7F;
     return !StringUtil::isDigit(zeichen) && zeichen != '\n' && zeichen != '\r' &&
@@ -75,7 +83,9 @@ std::optional<int> leseZiffern(std::string_view wert, std::size_t stellen, char 
 
 bool liesRest(std::string_view wert, std::string_view muster, DatumsWerte& werte);
 
-/// Prefers the full number of digits. A part is read only once, which bounds the recursion.
+/// Prefers the full number of digits, as the greedy "?" of "([0-3]?[0-9])" does, so that a value that reads both ways
+/// ("111" for "dM") reads the same. Before a separator only one way can fit: the other leaves a digit in its place.
+/// A part is read only once, as a second group of it would be one number too many; that also bounds the recursion.
 bool liesElement(const Element& element, std::string_view wert, std::string_view muster, DatumsWerte& werte) {
     std::optional<int>& teil = werte.*element.teil;
     if (teil) {
@@ -103,6 +113,7 @@ bool liesRest(std::string_view wert, std::string_view muster, DatumsWerte& werte
         }
         wert.remove_prefix(1);
     }
+    // The match covers the whole value.
     return wert.empty();
 }
 

@@ -27,6 +27,9 @@ bool sindZiffern(std::string_view text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), StringUtil::isDigit);
 }
 
+/// Accepts what "[+-]?[0-9]+(<separator>[0-9]+)?" matches as a whole value: one sign at most and only in front, only
+/// the ASCII digits of "[0-9]", at least one digit on each side of the separator, no second separator, and nothing
+/// after the last digit, not even a line end.
 std::optional<ZahlText> zerlege(std::string_view wert, char dezimalTrenner) {
     const bool plus = wert.starts_with('+');
     const bool minus = wert.starts_with('-');
