@@ -66,23 +66,13 @@ int SteuernummerVerifier::pruefeSteuernummer(std::string_view wert, const IDefda
     if (bezirk == 0) {
         return Fehler::STEUERNUMMER_BEZIRK;
     }
-    for (const auto& negativmuster : defdaten->getNegativmuster(land)) {
-        if (passtZuNegativmuster(wert, negativmuster.first)) {
-            return Fehler::STEUERNUMMER_NEGATIVMUSTER;
-        }
+    if (negativmuster_.passt(wert, land, defdaten->getNegativmuster(land))) {
+        return Fehler::STEUERNUMMER_NEGATIVMUSTER;
     }
     const int finanzamt = Zeichen::toNumber(matcher.gruppeText(1) + matcher.gruppeText(2)).value_or(-1);
     return pruefeVerfahren(wert, defdaten->getPruefziffernverfahren(land, finanzamt, bezirk))
                ? Fehler::KEIN_FEHLER
                : Fehler::STEUERNUMMER_PRUEFZIFFER;
-}
-
-bool SteuernummerVerifier::passtZuNegativmuster(std::string_view wert, const std::string& negativmuster) const {
-    try {
-        return muster_.get(negativmuster).passtGanz(wert);
-    } catch (const std::runtime_error&) {
-        throw std::runtime_error("Das Negativmuster \"" + negativmuster + "\" hat eine ungueltige Syntax.");
-    }
 }
 
 std::string SteuernummerVerifier::getFehlermeldung(std::string_view wert, const IDefdatenSteuernummer* defdaten) const {

@@ -6,6 +6,7 @@
 
 #include "rules/fieldtypes/api/IDefdatenSteuernummer.h"
 #include "rules/fieldtypes/api/VerifierBase.h"
+#include "rules/fieldtypes/tax/NegativmusterTabelle.h"
 #include "rules/meta/text/RegexCache.h"
 
 namespace sorvikrules_51_0 {
@@ -36,12 +37,12 @@ public:
     std::string getFehlermeldung(std::string_view wert, const IDefdatenSteuernummer* defdaten) const;
 
 private:
-    bool passtZuNegativmuster(std::string_view wert, const std::string& negativmuster) const;
     /// Nothing when the value is no display form of the Land that `landText` names.
     std::optional<std::string> leseOberflaeche(std::string_view wert, std::string_view landText,
                                                const IDefdatenSteuernummer& defdaten) const;
 
-    mutable RegexCache muster_;
+    mutable RegexCache muster_;  ///< Of the display forms.
+    mutable NegativmusterTabelle negativmuster_;
 };
 
 }  // namespace sorvikrules_51_0

@@ -1,5 +1,10 @@
+#include <cstddef>
+#include <latch>
 #include <limits>
 #include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -89,6 +94,32 @@ TEST_F(Steuernummer, WrongDefinitionDataNeverPass) {
     EXPECT_THAT(verifying("2821081512340"), ThrowsMessage<std::domain_error>("Parameter ist negativ."));
 }
 
+TEST_F(Steuernummer, NegativmusterAreThoseOfTheDefinitionDataAtHand) {
+    // Land 24 is checked here first, with a list whose second pattern is broken; the first one still counts.
+    defdaten_.laender.at(24).negativmuster = {{"24[0-9]{2}0999[0-9]{5}", ""}, {"9(", ""}};
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        expectVerdicts(verifier_, {{1004, {"2421099912340"}}}, &defdaten_);
+        EXPECT_THAT(verifying("2421081512340"),
+                    ThrowsMessage<std::runtime_error>("Das Negativmuster \"9(\" hat eine ungueltige Syntax."));
+    }
+
+    // In these other definition data Land 91 never issues district 815 either, each with a list of its own: more
+    // lists than a Land keeps compiled.
+    std::vector<test::TestDefdaten> andere(6);
+    for (std::size_t i = 0; i < andere.size(); ++i) {
+        auto& negativmuster = andere[i].laender.at(91).negativmuster;
+        const auto bezirk999 = negativmuster.front();
+        negativmuster.assign(i + 1, bezirk999);
+        negativmuster.emplace_back("91[0-9]{2}0815[0-9]{5}", "");
+    }
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        expectVerdicts(verifier_, {{0, {BAYERN}}, {1004, {"9181099912344"}}}, &defdaten_);
+        for (const auto& defdaten : andere) {
+            expectVerdicts(verifier_, {{1004, {BAYERN, "9181099912344"}}}, &defdaten);
+        }
+    }
+}
+
 TEST_F(Steuernummer, HugeFactorsDoNotOverflow) {
     // The digits add up to 47 and the factor leaves 1 modulo 11, so the check digit is 11 - 3.
     defdaten_.laender.at(91).rechnung.faktoren.assign(12, std::numeric_limits<int>::max());
@@ -142,6 +173,33 @@ TEST_F(Steuernummer, OfficesAndAbbreviationsAreLeftToTheDefinitionData) {
     expectVerdicts(BundesfinanzamtsnummerVerifier::getInstance(),
                    {{0, {"9181", "0912"}}, {201, {"912", "+912", "91810"}}, {202, {"9199"}}}, &defdaten_);
     expectVerdicts(LaenderkuerzelVerifier::getInstance(), {{0, {"BY"}}, {801, {"by", "BY ", ""}}}, &defdaten_);
+}
+
+// Each test has a process of its own, so these threads race for the first check of Land 91: half of them with
+// definition data whose sixteen Negativmuster differ from those of the other half.
+TEST(SteuernummerThreads, EightCheckAtOnceEachWithItsOwnNegativmuster) {
+    constexpr int THREADS = 8;
+    std::latch start(THREADS);
+    const auto check = [&](bool ungerade) {
+        // The even ones never issue the districts 984 to 999, the odd ones 800 to 815.
+        test::TestDefdaten defdaten;
+        auto& negativmuster = defdaten.laender.at(91).negativmuster;
+        negativmuster.clear();
+        for (int bezirk = ungerade ? 800 : 984; negativmuster.size() < 16; ++bezirk) {
+            negativmuster.emplace_back("91[0-9]{2}0" + std::to_string(bezirk) + "[0-9]{5}", "");
+        }
+        const auto& verifier = SteuernummerVerifier::getInstance();
+        start.arrive_and_wait();
+        for (int round = 0; round < 50; ++round) {
+            EXPECT_EQ(verifier.verify(BAYERN, &defdaten), ungerade ? 1004 : 0);
+            EXPECT_EQ(verifier.verify("9181099908150", &defdaten), ungerade ? 0 : 1004);
+        }
+    };
+    std::vector<std::jthread> threads;
+    threads.reserve(THREADS);
+    for (int thread = 0; thread < THREADS; ++thread) {
+        threads.emplace_back(check, thread % 2 == 1);
+    }
 }
 
 }  // namespace
