@@ -16,8 +16,8 @@ namespace {
 
 namespace bench = quor::bench;
 
-void checkAll(benchmark::State& state, const char* feldtypName, const std::vector<std::string>& werte) {
-    const test::TestDefdaten defdaten;
+void checkAll(benchmark::State& state, const char* feldtypName, const std::vector<std::string>& werte,
+              const test::TestDefdaten& defdaten = test::TestDefdaten()) {
     const FeldtypVordefiniert feldtyp(feldtypName);
     for ([[maybe_unused]] auto _ : state) {
         for (const std::string& wert : werte) {
@@ -82,6 +82,28 @@ void checkSteuernummer(benchmark::State& state) {
 }
 BENCHMARK(checkSteuernummer);
 const auto STEUERNUMMER = bench::ratioAtMost("Tax number with definition data, in U", "checkSteuernummer", "unitU", 8);
+
+/// Land 91 with 16 Negativmuster: it never issues the districts 984 to 999.
+test::TestDefdaten mitSechzehnNegativmustern() {
+    test::TestDefdaten defdaten;
+    auto& negativmuster = defdaten.laender.at(91).negativmuster;
+    negativmuster.clear();
+    for (int bezirk = 984; bezirk <= 999; ++bezirk) {
+        negativmuster.emplace_back("91[0-9]{2}0" + std::to_string(bezirk) + "[0-9]{5}", "");
+    }
+    return defdaten;
+}
+
+void checkSteuernummerNegativmuster(benchmark::State& state) {
+    checkAll(state, "Steuernummer",
+             {"9181081508155", "9181012308152", "9181040008156", "9181077708158", "9145081508159", "9102012308159",
+              "9145040047112"},
+             mitSechzehnNegativmustern());
+}
+BENCHMARK(checkSteuernummerNegativmuster)->UseRealTime()->Threads(1)->Threads(4);
+const auto NEGATIVMUSTER_THREADS = bench::ratioAtLeast(
+    "Tax numbers a second, 16 Negativmuster, four threads against one",
+    "checkSteuernummerNegativmuster/real_time/threads:1", "checkSteuernummerNegativmuster/real_time/threads:4", 3);
 
 }  // namespace
 
