@@ -15,6 +15,9 @@ namespace quor::util::xml {
 namespace {
 
 constexpr std::uint32_t LAST_CODE_POINT = 0x10FFFF;
+/// Halves of a UTF-16 pair, which stand for no character by themselves and have no UTF-8 form.
+constexpr std::uint32_t FIRST_SURROGATE = 0xD800;
+constexpr std::uint32_t LAST_SURROGATE = 0xDFFF;
 constexpr std::pair<std::string_view, char> PREDEFINED_ENTITIES[] = {
     {"amp", '&'}, {"apos", '\''}, {"gt", '>'}, {"lt", '<'}, {"quot", '"'}};
 
@@ -31,7 +34,8 @@ bool appendCharacter(std::string& text, std::string_view number) {
     if (read.ec == std::errc::result_out_of_range) {
         codePoint = std::numeric_limits<std::uint32_t>::max();
     }
-    if (number.empty() || codePoint > LAST_CODE_POINT) {
+    if (number.empty() || codePoint > LAST_CODE_POINT ||
+        (codePoint >= FIRST_SURROGATE && codePoint <= LAST_SURROGATE)) {
         throw XmlResultSet::ParseException("Fehler beim Aufloesen einer XML-Entitaet: Zeichen #" +
                                            std::to_string(codePoint) + " nicht zulaessig bei ");
     }

@@ -9,7 +9,7 @@ namespace quor::util::xml {
 
 /// Resolves character references and the five predefined entities, the latter in any case.
 /// Any other "&" makes the whole result empty: "Fish & Chips" reads as "".
-/// Throws `XmlResultSet::ParseException` for a character reference without digits or above U+10FFFF.
+/// Throws `XmlResultSet::ParseException` for a character reference without digits, to a surrogate or above U+10FFFF.
 std::string decodeXmlText(const char* data, std::size_t length);
 
 /// Removes all comments; an unterminated one reaches to the end.

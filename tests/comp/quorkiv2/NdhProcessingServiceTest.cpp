@@ -97,10 +97,16 @@ TEST_F(NdhProcessingServiceTest, TheFirstBlockMustNameItsReceiver) {
     EXPECT_EQ(host.lines(), Lines{"4: Empfaenger id-Attribut konnte im NutzdatenHeader nicht gefunden werden"});
     EXPECT_EQ(process(requestDocument(nutzdatenblock("<Empfaenger id=''/>"))), 0);
 
-    EXPECT_EQ(process(addressedTo("L", "<![CDATA[&#;]]>")), 610301006);
-    EXPECT_EQ(host.lines(), Lines{"4: Fehler beim Lesen der XML-Daten: Fehler beim Aufloesen einer XML-Entitaet: "
-                                  "Zeichen #0 nicht zulaessig bei "
-                                  "/Sorvik[1]/DatenTeil[1]/Nutzdatenblock[1]/NutzdatenHeader[1]/Empfaenger[1]"});
+    const std::string refused =
+        "4: Fehler beim Lesen der XML-Daten: Fehler beim Aufloesen einer XML-Entitaet: Zeichen #";
+    const std::string at =
+        " nicht zulaessig bei /Sorvik[1]/DatenTeil[1]/Nutzdatenblock[1]/NutzdatenHeader[1]/Empfaenger[1]";
+    const std::pair<const char*, const char*> undecodable[] = {
+        {"<![CDATA[&#;]]>", "0"}, {"<![CDATA[&#xD800;]]>", "55296"}, {"CS<!-- &#57343; -->", "57343"}};
+    for (const auto& [empfaenger, character] : undecodable) {
+        EXPECT_EQ(process(addressedTo("L", empfaenger)), 610301006) << empfaenger;
+        EXPECT_EQ(host.lines(), Lines{std::string(refused).append(character).append(at)});
+    }
 }
 
 TEST_F(NdhProcessingServiceTest, LimitsTheNumberOfBlocksWithoutALine) {

@@ -17,6 +17,7 @@ TEST(XmlText, DecodesReferences) {
         {"&#65;&#x42;&#xe4;&#8364;", "ABä€"},
         {"&#x10043;S", "\U00010043S"},
         {"&#x10FFFF;", "\U0010FFFF"},
+        {"&#xD7FF;&#xE000;", "\uD7FF\uE000"},
         {"&#X41;", ""},
         {"&#6a;", ""},
         {"&#-1;", ""},
@@ -32,8 +33,12 @@ TEST(XmlText, DecodesReferences) {
 }
 
 TEST(XmlText, RefusesReferencesToNoCharacter) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"&#;", "0"}, {"&#x;", "0"}, {"&#x110000;", "1114112"}, {"&#4294967363;", "4294967295"}};
+    const std::pair<std::string, std::string> cases[] = {{"&#;", "0"},
+                                                         {"&#x;", "0"},
+                                                         {"&#xD800;", "55296"},
+                                                         {"&#57343;", "57343"},
+                                                         {"&#x110000;", "1114112"},
+                                                         {"&#4294967363;", "4294967295"}};
     for (const auto& c : cases) {
         EXPECT_THAT([&] { decoded(c.first); },
                     testing::ThrowsMessage<XmlResultSet::ParseException>(
