@@ -1,14 +1,29 @@
 #include "util/xml/SaxReader.h"
 
+#include <string>
+
 #include <boost/utility/base_from_member.hpp>
+#include <xercesc/framework/XMLErrorCodes.hpp>
+#include <xercesc/framework/XMLValidator.hpp>
+#include <xercesc/internal/XMLScanner.hpp>
 #include <xercesc/parsers/SAX2XMLReaderImpl.hpp>
+#include <xercesc/util/XMLString.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
 #include "util/xml/ParserMemory.h"
+#include "util/xml/XmlReaderHandler.h"
 
 namespace quor::util::xml {
 
 namespace {
+
+/// The parser keeps its scanner to itself, but lends it to the validator.
+struct ScannerOfValidator : xercesc::XMLValidator {
+    static xercesc::XMLScanner& of(xercesc::XMLValidator& validator) {
+        xercesc::XMLScanner* (xercesc::XMLValidator::*const getScanner)() = &ScannerOfValidator::getScanner;
+        return *(validator.*getScanner)();
+    }
+};
 
 class SaxReader final : private boost::base_from_member<ParserMemory>, public xercesc::SAX2XMLReaderImpl {
 public:
@@ -33,6 +48,35 @@ public:
         }
         SAX2XMLReaderImpl::startElement(element, uriId, prefix, attributes, count, isEmpty, isRoot);
     }
+
+    /// Behind a DTD the parser passes over a reference to an entity that it does not know, since the part of the DTD
+    /// that it does not load might declare it; a parser that loads it would see text where this one sees none. Told
+    /// that there is no DTD, the parser reports such a reference, also one in the internal subset.
+    void doctypeDecl(const xercesc::DTDElementDecl& root, const XMLCh* publicId, const XMLCh* systemId,
+                     bool hasIntSubset, bool hasExtSubset) override {
+        SAX2XMLReaderImpl::doctypeDecl(root, publicId, systemId, hasIntSubset, hasExtSubset);
+        treatUnknownEntitiesAsFatal();
+    }
+    void endIntSubset() override {
+        SAX2XMLReaderImpl::endIntSubset();
+        treatUnknownEntitiesAsFatal();
+    }
+
+    /// No entity can be declared, so a reference to any but the predefined ones is refused like a declaration.
+    void error(unsigned code, const XMLCh* domain, xercesc::XMLErrorReporter::ErrTypes type, const XMLCh* text,
+               const XMLCh* systemId, const XMLCh* publicId, XMLFileLoc line, XMLFileLoc column) override {
+        if (code == xercesc::XMLErrs::EntityNotFound &&
+            xercesc::XMLString::equals(domain, xercesc::XMLUni::fgXMLErrDomain)) {
+            throw XmlReaderHandlerException("Die XML-Daten verweisen in Zeile " + std::to_string(line) + " Spalte " +
+                                            std::to_string(column) +
+                                            " auf eine Entitaet. Ausser amp, lt, gt, apos und quot sind Entitaeten "
+                                            "nicht zulaessig.");
+        }
+        SAX2XMLReaderImpl::error(code, domain, type, text, systemId, publicId, line, column);
+    }
+
+private:
+    void treatUnknownEntitiesAsFatal() { ScannerOfValidator::of(*getValidator()).setHasNoDTD(true); }
 };
 
 }  // namespace

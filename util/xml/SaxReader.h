@@ -8,6 +8,8 @@ namespace quor::util::xml {
 
 /// A namespace-aware parser that counts source offsets, validates nothing and opens nothing outside its input.
 /// It reports only the attributes and namespace declarations that are written in a tag, in their order there.
+/// A reference to an entity other than the five predefined ones throws `XmlReaderHandlerException`, also behind a DTD
+/// that might declare it.
 /// It belongs to one thread and must be destroyed before Xerces-C is terminated, but after any `SAXParseException`
 /// that came from it.
 std::unique_ptr<xercesc::SAX2XMLReader> createSaxReader();

@@ -64,6 +64,7 @@ TEST_F(NdhProcessingServiceTest, AnUnreadableDocumentEndsWithOneLine) {
              addressedTo("L", "\xe4"),
              "<!DOCTYPE Sorvik [<!ENTITY e 'CS'>]>" + addressedTo("L", "&e;"),
              "<!DOCTYPE Sorvik [<!ENTITY e SYSTEM '/etc/hostname'>]>" + good,
+             "<!DOCTYPE Sorvik SYSTEM 'x.dtd'>" + requestDocument(withInfo("&h;!x")),
          }) {
         SCOPED_TRACE(xml);
         EXPECT_EQ(process(xml), 610301006);
@@ -78,7 +79,7 @@ TEST_F(NdhProcessingServiceTest, AnUnreadableDocumentEndsWithOneLine) {
 
 TEST_F(NdhProcessingServiceTest, AnInfoMayNotStartLikeAScriptHoweverItIsSpelled) {
     for (const char* info : {"#!", "&#35;&#x21;x", "<![CDATA[#!x]]>", "<!--c-->#!x", "<?p?>#!x", "#!x<!-- & -->",
-                             "#<!---->!", "<b c='>'/>#!", "#!x&unknown;"}) {
+                             "#<!---->!", "<b c='>'/>#!"}) {
         SCOPED_TRACE(info);
         EXPECT_EQ(process("<!DOCTYPE Sorvik SYSTEM 'never.dtd'>" + requestDocument(nutzdatenblock() + withInfo(info))),
                   610301006);

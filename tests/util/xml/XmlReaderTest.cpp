@@ -13,6 +13,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
+using namespace std::string_literals;
 
 constexpr std::int64_t ALL = XmlQuery::UNLIMITED;
 
@@ -196,6 +197,28 @@ TEST_F(XmlReader, RefusesEveryEntityDeclaration) {
         EXPECT_EQ(result.getErrorCode(), XmlResultSet::HANDLER_ERROR) << declaration;
         EXPECT_THAT(result.getErrorText(), HasSubstr("Entitaetsdeklarationen sind nicht zulaessig"));
     }
+}
+
+// A DTD that is not loaded might declare the entity, and a parser that loads it would see text where this one sees
+// none.
+TEST_F(XmlReader, RefusesEveryReferenceToAnEntityButThePredefinedOnes) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"<!DOCTYPE r SYSTEM 'x.dtd'><r>&h;!x</r>", "Zeile 1 Spalte 34"},
+        {"<!DOCTYPE r PUBLIC 'p' 'x.dtd'><r a='&h;'/>", "Zeile 1 Spalte 41"},
+        {"<!DOCTYPE r [%p;]><r>\n&h;</r>", "Zeile 2 Spalte 4"},
+        {"<!DOCTYPE r SYSTEM 'x.dtd' [<!ATTLIST r a CDATA '&h;'>]><r/>", "Zeile 1 Spalte 53"},
+        {"<r>&AMP;</r>", "Zeile 1 Spalte 9"},
+    };
+    for (const auto& [document, place] : cases) {
+        const XmlResultSet result = read(document, {"/r", ALL});
+        EXPECT_EQ(result.getErrorCode(), XmlResultSet::HANDLER_ERROR) << document;
+        EXPECT_EQ(result.getErrorText(), "Die XML-Daten verweisen in "s + place +
+                                             " auf eine Entitaet. Ausser amp, lt, gt, apos und quot sind Entitaeten "
+                                             "nicht zulaessig.");
+    }
+    const char* passed =
+        "<!DOCTYPE r SYSTEM 'x.dtd'><r a='&lt;&#65;'>&amp;&quot;&apos;&gt;<!--&h;--><![CDATA[&h;]]><?p &h;?></r>";
+    EXPECT_EQ(read(passed, {"/r/@a", ALL}).getValue(0), "<A");
 }
 
 // What is left is found by the address sanitizer.
