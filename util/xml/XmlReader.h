@@ -14,10 +14,10 @@ namespace quor::util::xml {
 // Reads a document held in memory, in one pass and without building a tree. The host initialises Xerces-C.
 // Calls that share no parse state may run on several threads at once.
 //
-// Nothing outside the buffer is ever opened, and a document that declares an entity or refers to one other than the
-// five predefined ones is refused.
-// Xerces-C keeps every distinct name, and its time grows with the square of the nesting depth and with the number of
-// elements times the attributes that a DOCTYPE declares for them: a crafted megabyte can take minutes.
+// Nothing outside the buffer is ever opened. A document that declares an entity, refers to one other than the five
+// predefined ones, or nests an element deeper than 256 levels below the document is refused.
+// Xerces-C keeps every distinct name, and the time of a start tag grows with its depth and with the attributes that a
+// DOCTYPE declares for its element: a crafted megabyte can take minutes.
 //
 //     XmlQuery root = XmlQuery::root();
 //     const std::size_t id = root.addQuery({"/a/b[1]/@id", 1});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include <xercesc/sax/SAXParseException.hpp>
@@ -59,6 +60,10 @@ void XmlReaderHandler::finishOutput() {
 
 void XmlReaderHandler::startElement(const XMLCh* /*uri*/, const XMLCh* localName, const XMLCh* /*qualifiedName*/,
                                     const xercesc::Attributes& attributes) {
+    if (state_.startRecords.size() + ignoredDepth_ >= MAX_ELEMENT_DEPTH) {
+        throw XmlReaderHandlerException("Die Elemente der XML-Daten sind tiefer als " +
+                                        std::to_string(MAX_ELEMENT_DEPTH) + " Ebenen verschachtelt.");
+    }
     if (ignoredDepth_ > 0) {
         ++ignoredDepth_;
         return;

@@ -21,6 +21,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// How many levels elements may nest below the document. Xerces-C resolves the namespace of each start tag by walking
+/// all open elements, so that a deeper document would cost the square of its depth.
+inline constexpr std::size_t MAX_ELEMENT_DEPTH = 256;
+
 /// Turns the parser's events into paths and slices of the document. Values are cut out by source offsets, never
 /// taken from character events, so they come out byte for byte. It lives for one call of the reader, on its thread, and
 /// owns nothing it is given; the open elements are kept in the parse state, which may outlive the call.
@@ -41,6 +45,7 @@ public:
     void finishOutput();
     std::vector<XmlResultSet::Row> takeRows() { return collector_.takeRows(); }
 
+    /// Refuses an element deeper than `MAX_ELEMENT_DEPTH`.
     void startElement(const XMLCh* uri, const XMLCh* localName, const XMLCh* qualifiedName,
                       const xercesc::Attributes& attributes) override;
     void endElement(const XMLCh* uri, const XMLCh* localName, const XMLCh* qualifiedName) override;

@@ -23,6 +23,17 @@ std::string withInfo(const std::string& content) {
                           "</Info></Zusatz>");
 }
 
+/// `inner` inside `levels` elements.
+std::string nested(int levels, const std::string& inner) {
+    std::string opened;
+    std::string closed;
+    for (int i = 0; i < levels; ++i) {
+        opened += "<a>";
+        closed += "</a>";
+    }
+    return opened + inner + closed;
+}
+
 std::string addressedTo(const std::string& id, const std::string& empfaenger) {
     return requestDocument(nutzdatenblock("<Empfaenger id='" + id + "'>" + empfaenger + "</Empfaenger>"));
 }
@@ -65,6 +76,7 @@ TEST_F(NdhProcessingServiceTest, AnUnreadableDocumentEndsWithOneLine) {
              "<!DOCTYPE Sorvik [<!ENTITY e 'CS'>]>" + addressedTo("L", "&e;"),
              "<!DOCTYPE Sorvik [<!ENTITY e SYSTEM '/etc/hostname'>]>" + good,
              "<!DOCTYPE Sorvik SYSTEM 'x.dtd'>" + requestDocument(withInfo("&h;!x")),
+             requestDocument(withInfo(nested(251, "x"))),
          }) {
         SCOPED_TRACE(xml);
         EXPECT_EQ(process(xml), 610301006);
@@ -75,6 +87,7 @@ TEST_F(NdhProcessingServiceTest, AnUnreadableDocumentEndsWithOneLine) {
     for (const std::string& ending : {"\r\n"s, "<!--\xc3\xa4-->\0"s}) {
         EXPECT_EQ(process(good + ending), 0);
     }
+    EXPECT_EQ(process(requestDocument(withInfo(nested(250, "x")))), 0);
 }
 
 TEST_F(NdhProcessingServiceTest, AnInfoMayNotStartLikeAScriptHoweverItIsSpelled) {

@@ -233,10 +233,31 @@ TEST_F(XmlReader, NeverLoadsAnExternalSubset) {
     std::remove(path.c_str());
 }
 
-TEST_F(XmlReader, DeepInputDoesNotOverflowTheStack) {
-    const std::string nested = repeated("<a>", 20000) + "<b>1</b>" + repeated("</a>", 20000);
-    EXPECT_EQ(read(nested, {"//a//b", ALL}).getValue(0), "1");
+TEST_F(XmlReader, ReadsElementsUpTo256LevelsDeep) {
+    const std::string deepest = repeated("<a>", 255) + "<b>1</b><b/>" + repeated("</a>", 255);
+    for (const char* xpath : {"//a//b", "/x"}) {
+        EXPECT_EQ(read(deepest, {xpath, ALL}).getErrorText(), "") << xpath;
+    }
+    EXPECT_THAT(read(deepest, {"//b", ALL}).getValues(0), ElementsAre("1", ""));
 
+    const std::string tooDeep = "Die Elemente der XML-Daten sind tiefer als 256 Ebenen verschachtelt.";
+    for (const std::string& document :
+         {repeated("<a>", 256) + "<b/>" + repeated("</a>", 256), repeated("<a>", 1000000), "<a>" + deepest + "</a>"}) {
+        for (const char* xpath : {"//b", "/x"}) {
+            const XmlResultSet result = read(document, {xpath, ALL});
+            EXPECT_EQ(result.getErrorCode(), XmlResultSet::HANDLER_ERROR) << xpath;
+            EXPECT_EQ(result.getErrorText(), tooDeep);
+        }
+    }
+
+    // Levels opened by an earlier call of a continued read count as well.
+    const std::string document = "<s>" + deepest + "</s>";
+    const auto state = createParserState();
+    EXPECT_FALSE(readXml(document.data(), document.size(), XmlQuery::root(), "/s/a", state.get()).hasError());
+    EXPECT_EQ(readXml(document.data(), document.size(), XmlQuery::root(), "", state.get()).getErrorText(), tooDeep);
+}
+
+TEST_F(XmlReader, DeepInputDoesNotOverflowTheStack) {
     for (const std::string& model : {"(" + repeated("a,", 200000) + "a)", "(#PCDATA" + repeated("|a", 200000) + ")*"}) {
         EXPECT_EQ(readXmlValue("<!DOCTYPE r [<!ELEMENT r " + model + ">]><r>1</r>", "/r"), "1");
     }
