@@ -1,5 +1,6 @@
 #include "bench/support/xml/BarePass.h"
 
+#include <algorithm>
 #include <memory>
 
 #include <xercesc/framework/MemBufInputSource.hpp>
@@ -10,16 +11,28 @@
 
 namespace quor::bench {
 
-std::string makeRequest(std::size_t bytes) {
+std::string makeRequest(std::size_t bytes, std::size_t depth, std::size_t chains) {
     constexpr std::string_view ROW = R"(<Zeile nr="1"><Name>Muster</Name><Betrag>12,50</Betrag></Zeile>)";
     constexpr std::string_view TAIL = "</Nutzdaten></Nutzdatenblock></DatenTeil></Sorvik>";
+    constexpr std::string_view LEVEL = "<G>";
+    constexpr std::string_view LEVEL_END = "</G>";
+    const std::size_t levels = depth - std::min(depth, FLAT_REQUEST_DEPTH);
     std::string document =
         R"(<?xml version="1.0" encoding="UTF-8"?><Sorvik xmlns="urn:example:bench"><DatenTeil><Nutzdatenblock>)"
         R"(<NutzdatenHeader version="11"><NutzdatenTicket>1</NutzdatenTicket><Empfaenger id="L">CS</Empfaenger>)"
         "<Zusatz><Info>Hinweis</Info></Zusatz></NutzdatenHeader><Nutzdaten>";
     document.reserve(bytes + ROW.size());
-    while (document.size() + ROW.size() / 2 + TAIL.size() < bytes) {
-        document += ROW;
+    const std::size_t ending = levels * LEVEL_END.size() + TAIL.size();
+    for (std::size_t chain = 1; chain <= chains; ++chain) {
+        for (std::size_t level = 0; level < levels; ++level) {
+            document += LEVEL;
+        }
+        do {
+            document += ROW;
+        } while (document.size() + ROW.size() / 2 + ending < bytes / chains * chain);
+        for (std::size_t level = 0; level < levels; ++level) {
+            document += LEVEL_END;
+        }
     }
     document += TAIL;
     return document;
