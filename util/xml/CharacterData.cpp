@@ -41,7 +41,8 @@ void skipTag(std::string_view& rest) {
     }
 }
 
-/// A document with an external DTD may name other entities; the parser skips them, "&LT;" too.
+/// The reader refuses a document that names any other entity; for content that no parser has seen, such a name
+/// stands for nothing, "&LT;" too.
 std::string resolveReference(std::string_view name) {
     if (!name.starts_with('#') && name != toLower(name)) {
         return {};
