@@ -34,6 +34,8 @@ struct XmlParserState {
     std::vector<ElementStart> startRecords;
     XPath currentPath;
     std::string declaredEncoding;
+    /// The parser's name for the encoding it reads the document in.
+    std::string sourceEncoding;
     bool moreToParse = true;
     /// A later call may bring other queries, so no element may be passed over.
     bool continuable = true;

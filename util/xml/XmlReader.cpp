@@ -66,6 +66,7 @@ void parse(std::string_view document, std::string_view expectedEncoding, XmlPars
     if (!continued) {
         more = parseProlog(document, expectedEncoding, state);
         state.declaredEncoding = encodingHandler.getDeclaredEncoding();
+        state.sourceEncoding = encodingHandler.getSourceEncoding();
     }
     while (more && !handler.isStopped()) {
         handler.markTokenStart();

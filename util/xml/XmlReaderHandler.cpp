@@ -23,18 +23,6 @@ std::size_t lengthOfByteOrderMark(std::string_view document) {
     return 0;
 }
 
-/// Cuts the next quoted value off a start tag. Names hold no quotes, so they need no parsing.
-std::optional<ValueSlice> takeAttributeValue(ValueSlice& tag) {
-    const std::size_t open = tag.find_first_of("\"'");
-    const std::size_t close = open == ValueSlice::npos ? open : tag.find(tag[open], open + 1);
-    if (close == ValueSlice::npos) {
-        return std::nullopt;
-    }
-    const ValueSlice value = tag.substr(open + 1, close - open - 1);
-    tag.remove_prefix(close + 1);
-    return value;
-}
-
 }  // namespace
 
 XmlReaderHandler::XmlReaderHandler(std::string_view document, const XmlQuery& root, std::string_view stopPath,
@@ -170,9 +158,17 @@ void XmlReaderHandler::enter(const XPathStep& step, const ElementStart& start) {
 }
 
 void XmlReaderHandler::collectAttributes(ValueSlice startTag, const xercesc::Attributes& attributes) {
-    // The parser lists the attributes in the order of the tag. Only an encoding unlike ASCII can hide their quotes.
-    for (XMLSize_t i = 0, count = attributes.getLength(); i < count && !stopped_; ++i) {
-        const std::optional<ValueSlice> value = takeAttributeValue(startTag);
+    const XMLSize_t count = attributes.getLength();
+    if (count == 0) {
+        return;
+    }
+    if (!attributeScanner_) {
+        attributeScanner_.emplace(state_.sourceEncoding, startTag);
+    }
+    // The parser lists the attributes in the order of the tag.
+    attributeScanner_->start(startTag);
+    for (XMLSize_t i = 0; i < count && !stopped_; ++i) {
+        const std::optional<ValueSlice> value = attributeScanner_->next();
         if (!value) {
             return;
         }

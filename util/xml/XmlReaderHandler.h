@@ -9,6 +9,7 @@
 
 #include <xercesc/sax2/DefaultHandler.hpp>
 
+#include "util/xml/AttributeScanner.h"
 #include "util/xml/DocumentRewriter.h"
 #include "util/xml/ValueCollector.h"
 #include "util/xml/XmlParserState.h"
@@ -79,6 +80,8 @@ private:
     /// How many elements are open inside one that nobody asks about, itself included.
     std::size_t ignoredDepth_ = 0;
     bool stopped_ = false;
+    /// Made at the first attribute, when the parser knows the encoding.
+    std::optional<AttributeScanner> attributeScanner_;
 };
 
 }  // namespace quor::util::xml

@@ -1,3 +1,6 @@
+#include <iconv.h>
+
+#include <cstdint>
 #include <fstream>
 
 #include <gmock/gmock.h>
@@ -16,6 +19,39 @@ using testing::StartsWith;
 using namespace std::string_literals;
 
 constexpr std::int64_t ALL = XmlQuery::UNLIMITED;
+
+/// Converts texts between UTF-8 and another encoding. What cannot be converted ends the text with U+FFFD.
+class Recoder {
+public:
+    explicit Recoder(const char* encoding)
+        : toEncoding_(iconv_open(encoding, "UTF-8")), toUtf8_(iconv_open("UTF-8", encoding)) {}
+    ~Recoder() {
+        iconv_close(toEncoding_);
+        iconv_close(toUtf8_);
+    }
+    Recoder(const Recoder&) = delete;
+    Recoder& operator=(const Recoder&) = delete;
+
+    std::string encode(std::string_view utf8) const { return convert(toEncoding_, utf8); }
+    std::string decode(std::string_view text) const { return convert(toUtf8_, text); }
+
+private:
+    static std::string convert(iconv_t converter, std::string_view text) {
+        // No character grows to more than four times its bytes.
+        std::string result(4 * text.size(), '\0');
+        char* in = const_cast<char*>(text.data());
+        char* out = result.data();
+        std::size_t inBytes = text.size();
+        std::size_t outBytes = result.size();
+        const bool failed = iconv(converter, &in, &inBytes, &out, &outBytes) == SIZE_MAX;
+        iconv(converter, nullptr, nullptr, nullptr, nullptr);
+        result.resize(result.size() - outBytes);
+        return failed ? result + "\uFFFD" : result;
+    }
+
+    iconv_t toEncoding_;
+    iconv_t toUtf8_;
+};
 
 class XmlReader : public testing::Test {
 protected:
@@ -75,6 +111,69 @@ TEST_F(XmlReader, SlicesAreExactWithAnyMarkAndAcrossBufferRefills) {
             EXPECT_EQ(read(document, {"/r/größe", ALL}, encoding).getValues(0), expected);
             EXPECT_EQ(read(document, {"/r/größe/@a", ALL}, encoding).getValues(0), expected);
         }
+    }
+}
+
+TEST_F(XmlReader, SlicesAreExactInEveryEncoding) {
+    constexpr const char* WIDE = "\U0001F600€";
+    constexpr const char* LATIN = "ßé";
+    const struct {
+        const char* encoding;  ///< As iconv knows it.
+        const char* prolog;
+        const char* expectedEncoding;
+        const char* characters;
+    } cases[] = {
+        {"UTF-8", "<?xml version='1.0'?>", "", WIDE},
+        {"UTF-16LE", "\uFEFF", "", WIDE},
+        {"UTF-16LE", "<?xml version='1.0' encoding='UTF-16'?>\r\n", "", WIDE},
+        {"UTF-16LE", "<?xml version='1.0' encoding='UTF-16LE'?>", "UTF-16LE", WIDE},
+        {"UTF-16BE", "\uFEFF", "", WIDE},
+        // Names that leave the byte order open.
+        {"UTF-16BE", "\uFEFF<?xml version='1.0' encoding='UTF-16'?>", "", WIDE},
+        {"UTF-16BE", "<?xml version='1.0' encoding='UTF-16'?>", "", WIDE},
+        {"UTF-32BE", "<?xml version='1.0' encoding='UCS-4'?>", "", WIDE},
+        {"UTF-32BE", "\uFEFF<?xml version='1.0'?>", "", WIDE},
+        {"UTF-32LE", "\uFEFF", "", WIDE},
+        {"UTF-32LE", "<?xml version='1.0'?>", "", WIDE},
+        {"IBM037", "<?xml version='1.0' encoding='IBM037'?>\r\n", "", LATIN},
+        {"IBM037", "", "IBM037", LATIN},
+        {"ISO-8859-1", "<?xml version='1.0' encoding='ISO-8859-1'?>", "", LATIN},
+    };
+    XmlQuery root = XmlQuery::root("/r/e/@a");
+    root.addQuery({"/r/e/@b", ALL});
+    root.addQuery({"/r/e", ALL});
+    for (const auto& c : cases) {
+        std::vector<std::string> apostrophed;
+        std::vector<std::string> quoted;
+        std::vector<std::string> contents;
+        std::string document = std::string(c.prolog) + "<r>";
+        // Enough to make the parser refill its buffers.
+        for (int i = 0; i < 3000; ++i) {
+            const std::string text = repeated(c.characters, i % 3) + repeated("\r\n", i % 2) +
+                                     (i % 5 == 0 ? "&amp;&#x22;" : "") + std::to_string(i);
+            apostrophed.push_back(text + '"');
+            quoted.push_back('\'' + text);
+            contents.push_back(text);
+            const std::string blanks = repeated(" ", i % 3);
+            document += "<e xmlns:p='u'\r\n a" + blanks + "=" + blanks + "'" + apostrophed.back() + "' p:b=\"" +
+                        quoted.back() + "\"" + blanks + ">" + text + "</e>";
+        }
+        document += "</r>";
+
+        const Recoder recoder(c.encoding);
+        const std::string encoded = recoder.encode(document);
+        const XmlResultSet result = readXml(encoded.data(), encoded.size(), root, "", nullptr, c.expectedEncoding);
+        const auto decodedValues = [&](std::size_t row) {
+            std::vector<std::string> values;
+            for (const ValueSlice value : result.getRawValues(row)) {
+                values.push_back(recoder.decode(value));
+            }
+            return values;
+        };
+        EXPECT_EQ(result.getErrorText(), "") << c.encoding << ' ' << c.prolog;
+        EXPECT_EQ(decodedValues(0), apostrophed) << c.encoding << ' ' << c.prolog;
+        EXPECT_EQ(decodedValues(1), quoted) << c.encoding << ' ' << c.prolog;
+        EXPECT_EQ(decodedValues(2), contents) << c.encoding << ' ' << c.prolog;
     }
 }
 
