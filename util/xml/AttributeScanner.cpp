@@ -44,7 +44,8 @@ AttributeScanner::AttributeScanner(std::string_view encoding, ValueSlice firstTa
     const std::string_view unicode = unicodeEncodingOf(firstTag);
     bytesAreCharacters_ = unicode.empty() && hasAsciiBytes(encoding);
     if (!bytesAreCharacters_) {
-        transcoder_ = createTranscoder(unicode.empty() ? encoding : unicode);
+        encoding_ = unicode.empty() ? encoding : unicode;
+        transcoder_ = createTranscoder(encoding_);
     }
 }
 
@@ -57,6 +58,14 @@ void AttributeScanner::start(ValueSlice tag) {
         return;
     }
     decode();
+    // The parser counts a shift to another character set with the character before it, so a tag may end in one and
+    // leave the transcoder shifted. A tag begins with "<".
+    if (!units_.empty() && units_.front() != u'<') {
+        transcoder_ = createTranscoder(encoding_);
+        if (transcoder_) {
+            decode();
+        }
+    }
 }
 
 void AttributeScanner::decode() {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,7 +16,9 @@ namespace quor::util::xml {
 /// Cuts the quoted values out of the raw start tags of one document. Names hold no quotes, so the i-th quoted value of
 /// a tag is that of its i-th attribute. The quotes are found in the characters that the parser reads: in UTF-8 and
 /// ASCII every byte below 0x80 is a character of its own; in any other encoding a transcoder tells how many bytes each
-/// character took. It lives for one call of the reader, on its thread; a tag must outlive the values cut from it.
+/// character took. The parser counts a shift to another character set with the character before it, so, like an
+/// element's content, a value begins behind a shift that follows its opening quote. It lives for one call of the
+/// reader, on its thread; a tag must outlive the values cut from it.
 class AttributeScanner {
 public:
     /// `encoding` is the parser's name for the encoding it reads the document in. That name may leave the byte order
@@ -34,6 +37,8 @@ private:
     std::optional<ValueSlice> nextInUnits();
 
     bool bytesAreCharacters_ = false;
+    /// The transcoder's encoding.
+    std::string encoding_;
     std::unique_ptr<xercesc::XMLTranscoder> transcoder_;
     ValueSlice tag_;
     /// How many bytes of the tag have been scanned.

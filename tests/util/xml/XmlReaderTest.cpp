@@ -177,6 +177,14 @@ TEST_F(XmlReader, SlicesAreExactInEveryEncoding) {
     }
 }
 
+// The parser counts a shift to another character set with the character before it, so a start tag may end in one.
+TEST_F(XmlReader, FindsAttributesBehindTagsThatEndInAShift) {
+    const Recoder recoder("ISO-2022-JP");
+    const std::string document =
+        recoder.encode("<?xml version='1.0' encoding='ISO-2022-JP'?><r><e a='1' b='x'>あ</e><e a='2' b='y'>あ</e></r>");
+    EXPECT_THAT(read(document, {"/r/e/@b", ALL}).getRawValues(0), ElementsAre("x", "y"));
+}
+
 TEST_F(XmlReader, AnswersByRowAndByText) {
     XmlQuery root = XmlQuery::root("/r/missing");
     const std::size_t x = root.addQuery({"/r/x", ALL});
