@@ -41,11 +41,10 @@ public:
     bool clampRowToStore(const RtDataStore& store);
     /// Clamps every layer from `fromLayer` on, and a field's row in any case.
     bool clampToStore(const RtDataStore& store, int fromLayer);
-    /// Lets a large iteration skip the prefixes under which the store holds nothing.
+    /// Lets a large iteration skip the prefixes under which the store holds neither a value nor a registration.
     void useStoreRegistry(const RtDataStore& store);
-    /// Lets a large iteration skip absent occurrences that follow an absent one. Unlike the registry, this hides
-    /// nothing that is registered, and no gap as a whole or last occurrence, unless the filter rejects what stands for
-    /// it.
+    /// Lets a large iteration skip absent occurrences that follow an absent one. Unlike the registry, this hides no gap
+    /// as a whole or last occurrence, unless the filter rejects what stands for it.
     void shortenGaps(const RtDataStore& store) { range_.shortenGaps(store); }
     void fixLayer(int layer, int value);
 

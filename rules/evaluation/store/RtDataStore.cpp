@@ -63,7 +63,7 @@ void RtDataStore::addAllExternalIdentifiers() {
 
 void RtDataStore::registerOccurrence(const RtInternalIdentifier& identifier) {
     fields_.insert(identifier);
-    registeredPrefixes_.addIdentifier(identifier);
+    prefixes_.addIdentifier(identifier);
     std::optional<RtInternalIdentifier> parent = parentIdentifier(identifier, meta_->getPfadName(identifier.getName()));
     while (parent && containers_.insert(*parent).second) {
         parent = parentIdentifier(*parent, parent->getName());
@@ -202,9 +202,7 @@ int RtDataStore::getMaxIndexOfLayer(int i) const {
 
 std::optional<int> RtDataStore::firstUsedIndex(std::span<const int> prefix) const {
     constexpr int NO_WILDCARD = -1;
-    const std::optional<int> withValue = prefixes_.firstFrom(prefix, NO_WILDCARD);
-    const std::optional<int> registered = registeredPrefixes_.firstFrom(prefix, NO_WILDCARD);
-    return !withValue || (registered && registered < withValue) ? registered : withValue;
+    return prefixes_.firstFrom(prefix, NO_WILDCARD);
 }
 
 int RtDataStore::getMaxUsb() const {

@@ -101,6 +101,8 @@ public:
     const ExternalByName& getExternalByName() const { return externalByName_; }
 
     const IMetaDataValidierung* getMetaData() const { return meta_; }
+    /// The prefixes of the occurrences that have a value or are registered, so that a walk that skips the others still
+    /// meets every occurrence that is not applicable.
     const RtIndexPrefixRegistry& getPrefixRegistry() const { return prefixes_; }
     const RtIndexMapping& getIndexMapping() const { return indexMapping_; }
     RtIndexMapping& getIndexMapping() { return indexMapping_; }
@@ -133,7 +135,6 @@ private:
     RtIndexMapping indexMapping_;
     RtOccurrenceRegistry occurrences_;
     RtIndexPrefixRegistry prefixes_;
-    RtIndexPrefixRegistry registeredPrefixes_;
     std::map<std::string, UsbIndices, std::less<>> formUsbIndices_;
     std::vector<int> maxIndexPerLayer_;
     int maxRow_ = 0;

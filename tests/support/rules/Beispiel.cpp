@@ -69,6 +69,7 @@ constexpr MetaFeldDefinition FELDER[] = {
 
     feld("/Gross/Aussen/Kennung", &TEXT),
     feld("/Gross/Aussen/Innen/Wert", &CENT),
+    feld("/Gross/Aussen/Innen/Marke", &TEXT),
 };
 
 }  // namespace

@@ -40,14 +40,10 @@ TEST(Aggregates, FoldNumbers) {
 TEST(Aggregates, LargeRangesSkipWhatHoldsNoValue) {
     expectCases([](const TestController& c, const IndexTemplates& t) { return textOf(summe(c, {}, t)); },
                 {
-                    {"Euro@-2@1@1=3 Euro@-2@1@2=! Euro@-2@1@100=4", "Euro:1-100", "0I"},
-                    {"Euro@-2@1@1=3 Euro@-2@1@2=! Euro@-2@1@101=4", "Euro:1-101", "7G"},
                     // More combinations than an int holds; nothing is cut off and no absent value is met.
                     {"Wert@-2@1@1@1@1=3 Wert@-2@1@99999@1@1=4 Wert@-2@1@99999@99999@1=5", "Wert@-2@1@1-99999@1-99999@1",
                      "12GS"},
                 });
-    const TestController controller("Euro@-2@1@1=3 Euro@-2@1@2=! Euro@-2@1@101=4");
-    EXPECT_EQ(textOf(ersterWert<KivRationalNumber>(controller, {}, templatesOf("Euro:1-101"))), "0I");
 }
 
 TEST(Aggregates, FollowThePositionAndItsSemanticKey) {

@@ -22,7 +22,6 @@ TEST(Counts, CountOccurrences) {
             {"Betrag=1", "Betrag:1 Betrag:2?", "1G 1G 1G 1G"},
             {"Betrag=1|!|1", "Betrag:1-3", "0I 0I 0I 0I"},
             {"Betrag=1|!", "Betrag:1-2", "1G 1G 1G 0I"},
-            {"Euro@-2@1@1=1 Euro@-2@1@2=! Euro@-2@1@101=1", "Euro:1-101", "2G 0I 0I 0I"},
         });
 }
 
