@@ -52,6 +52,11 @@ KivRationalNumber summeProdukte(const RuntimeController& controller, const Itera
     KivRationalNumber sum = wholeNumber(0);
     while (factors.front().hasNext() && factors.back().hasNext()) {
         const RtInternalIdentifier x = factors.front().next();
+        if (!factors.back().hasNext()) {
+            throw std::runtime_error("Fehlerhafter Aufruf: summeProdukte ueber das eine Index-Template <" +
+                                     templates.front().getName() +
+                                     "> findet eine ungerade Anzahl von Vorkommen; das letzte bleibt ohne Partner.");
+        }
         const RtInternalIdentifier y = factors.back().next();
         if (!controller.isIdentifierApplicable(x) || !controller.isIdentifierApplicable(y)) {
             return KivRationalNumber::INVALID;

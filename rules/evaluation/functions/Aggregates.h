@@ -13,7 +13,8 @@ namespace sorvikrules_51_0 {
 KivRationalNumber summe(const RuntimeController& controller, const IterationState& state,
                         const IndexTemplates& templates);
 /// Multiplies the occurrences of the first template with those of the last, pair by pair; those of a single template
-/// with their neighbours. Throws a standard exception for no template, and for an odd number of neighbours.
+/// with their neighbours. Throws `std::invalid_argument` for no template, and `std::runtime_error` when a single
+/// template has an odd number of occurrences.
 KivRationalNumber summeProdukte(const RuntimeController& controller, const IterationState& state,
                                 const IndexTemplates& templates);
 

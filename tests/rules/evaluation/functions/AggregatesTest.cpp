@@ -106,8 +106,16 @@ TEST(Aggregates, SumProducts) {
                           {"Euro=2|3 Anzahl=5|!", "Euro:1-2 Anzahl:1-2", "0I"},
                           {"Euro=2|3|4|5", "Euro:1-4", "26"},
                       });
-    EXPECT_THROW(rule(TestController("Euro=2|3|4"), templatesOf("Euro:1-3")), std::runtime_error);
     EXPECT_THROW(rule(TestController(), {}), std::invalid_argument);
+    // Of a single template the last occurrence is left over, even when it is not applicable or alone.
+    for (const auto& [data, text] : {std::pair("Euro=2|3|4", "Euro:1-3"), std::pair("Euro=2|3|4", "Euro:1-3?"),
+                                     std::pair("Euro=2|3|!|4", "Euro:1-3"), std::pair("Euro@-2@1@4=1", "Euro@-2@1@4"),
+                                     std::pair("Euro@-2@1@2=3 Anzahl@-2@1@500=1", "Euro:2-500")}) {
+        EXPECT_THAT([&] { rule(TestController(data), templatesOf(text)); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("Index-Template <Euro> findet eine "
+                                                                                  "ungerade Anzahl von Vorkommen")))
+            << text;
+    }
 }
 
 }  // namespace
