@@ -2,12 +2,15 @@
 
 #include <stdexcept>
 #include <type_traits>
+#include <vector>
 
 #include "rules/evaluation/controller/DateCombiner.h"
 #include "rules/evaluation/controller/FirstValueCombiner.h"
 #include "rules/evaluation/controller/NumberCombiner.h"
 #include "rules/evaluation/controller/NumberOfDifferentValuesCombiner.h"
 #include "rules/evaluation/functions/Walks.h"
+#include "rules/evaluation/iteration/PairedIteration.h"
+#include "rules/evaluation/store/RtDataStore.h"
 
 namespace sorvikrules_51_0 {
 namespace {
@@ -42,26 +45,29 @@ KivRationalNumber summeProdukte(const RuntimeController& controller, const Itera
         throw std::invalid_argument("Fehlerhafte Codeerzeugung: summeProdukte braucht mindestens ein Feld.");
     }
     bool offen = false;
-    std::vector<IdentifierIterator> factors;
+    std::vector<TemplateIteration> factors;
+    factors.reserve(templates.size());
     for (const IndexTemplate& indexTemplate : templates) {
-        TemplateIteration iteration(indexTemplate, state);
-        offen |= controller.narrowToStore(iteration) || hasFilter(indexTemplate);
-        factors.push_back(iteration.identifiers());
+        offen |= controller.narrowToStore(factors.emplace_back(indexTemplate, state)) || hasFilter(indexTemplate);
     }
+    const RtDataStore& store = *controller.getDataStore();
+    PairedIteration pairs = factors.size() == 1 ? PairedIteration(factors.front(), store)
+                                                : PairedIteration(factors.front(), factors.back(), store);
 
+    // Of the pairs without data it sees only one. Each of them would add 0 with the flags of two absent values, and
+    // adding that once more changes nothing.
     KivRationalNumber sum = wholeNumber(0);
-    while (factors.front().hasNext() && factors.back().hasNext()) {
-        const RtInternalIdentifier x = factors.front().next();
-        if (!factors.back().hasNext()) {
-            throw std::runtime_error("Fehlerhafter Aufruf: summeProdukte ueber das eine Index-Template <" +
-                                     templates.front().getName() +
-                                     "> findet eine ungerade Anzahl von Vorkommen; das letzte bleibt ohne Partner.");
-        }
-        const RtInternalIdentifier y = factors.back().next();
+    while (pairs.hasNext()) {
+        const auto [x, y] = pairs.next();
         if (!controller.isIdentifierApplicable(x) || !controller.isIdentifierApplicable(y)) {
             return KivRationalNumber::INVALID;
         }
         sum = sum + controller.getKivRationalNumber(x) * controller.getKivRationalNumber(y);
+    }
+    if (pairs.leavesOneUnpaired()) {
+        throw std::runtime_error("Fehlerhafter Aufruf: summeProdukte ueber das eine Index-Template <" +
+                                 templates.front().getName() +
+                                 "> findet eine ungerade Anzahl von Vorkommen; das letzte bleibt ohne Partner.");
     }
     return offen ? KivRationalNumber(sum.getValue(), false, true, true, false) : sum;
 }

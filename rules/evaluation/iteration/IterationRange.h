@@ -41,6 +41,8 @@ public:
     const std::vector<int>& getStarts() const { return starts_; }
     const std::vector<int>& getEnds() const { return ends_; }
     int getRegistryLayer() const { return registryLayer_; }
+    bool hasKeyLayer() const { return keyLayer_ != NO_LAYER; }
+    bool hasFilter() const { return filter_ != nullptr; }
     int getLayerCount() const { return indexCount(starts_); }
     /// The product of end - start + 1 over all layers. It saturates at the limits of `int`.
     int getCombinationCount() const;

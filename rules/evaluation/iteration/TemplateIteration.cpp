@@ -77,6 +77,11 @@ IdentifierIterator TemplateIteration::identifiers() const {
     return IdentifierIterator(*this);
 }
 
+RtInternalIdentifier TemplateIteration::identifierAt(std::vector<int> combination) const {
+    return fromIterationState(subject_->name, IterationState(std::move(combination), ""), subject_->target,
+                              subject_->subTemplate.resolve(*subject_->state));
+}
+
 void TemplateIteration::swap(TemplateIteration& other) noexcept {
     std::swap(*this, other);
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "rules/evaluation/identifiers/IndexTemplate.h"
 #include "rules/evaluation/identifiers/SemanticIndexTemplate.h"
@@ -27,6 +28,7 @@ public:
     TemplateIteration(const RtInternalIdentifier& identifier, const IterationState& state);
 
     const std::string& getName() const { return subject_->name; }
+    const IterationRange& getRange() const { return range_; }
     int getCombinationCount() const { return range_.getCombinationCount(); }
     /// The USB layer included.
     int getLayerCount() const { return range_.getLayerCount(); }
@@ -52,6 +54,9 @@ public:
     RtInternalIdentifier firstIdentifier() const;
     /// Later changes of the iteration do not reach the iterator.
     IdentifierIterator identifiers() const;
+    /// The identifier that a walk hands out for a combination of the range, the USB number first. Not for a
+    /// combination on a key layer, which needs its key.
+    RtInternalIdentifier identifierAt(std::vector<int> combination) const;
 
     void swap(TemplateIteration& other) noexcept;
 

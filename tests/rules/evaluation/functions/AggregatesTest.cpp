@@ -118,5 +118,35 @@ TEST(Aggregates, SumProducts) {
     }
 }
 
+TEST(Aggregates, SumProductsPairOccurrencesByTheirPlaceInTheWalk) {
+    constexpr std::string_view EURO = "Euro@-2@1@1=2 Euro@-2@1@2=3 Euro@-2@1@7=5 Euro@-2@1@400=4 Anzahl@-2@1@500=1";
+    // Places 200 and 300 of the first template hold (1, 201) and (2, 1), those of the second (2, 1) and (2, 101).
+    constexpr std::string_view WERT =
+        "Wert@-2@1@1@201@1=3 Wert@-2@1@2@1@1=5 Wert@-2@1@2@101@1=7 "
+        "Kennung@-2@1@3@1=x Marke@-2@1@1@300@1=x";
+    constexpr std::string_view TWO_SHAPES = "Wert@-2@1@1-2@1-300@1 Wert@-2@1@1-3@1-200@1";
+    // The last two fields raise the store's maxima to the corners.
+    constexpr std::string_view CORNERS =
+        "Wert@-2@1@1@1@1=2 Wert@-2@1@1@2@1=3 Wert@-2@1@2@1@1=5 Kennung@-2@1@99999@1=x Marke@-2@1@99999@99999@1=x";
+    constexpr std::string_view ALL = "Wert@-2@1@1-99999@1-99999@1";
+    const auto rule = [](const TestController& c, const IndexTemplates& t) { return textOf(summeProdukte(c, {}, t)); };
+    expectCases(rule, {
+                          // What is absent only makes the sum may be greater, once or many times.
+                          {EURO, "Euro:1-500 Euro:1-500", "54G"},
+                          {EURO, "Euro:1-500 Euro:2-500", "6G"},
+                          {EURO, "Euro:1-500", "6G"},
+                          // A filter decides which occurrences take part, so it is asked about each.
+                          {EURO, "Euro:1-500? Euro:1-500", "54GS"},
+                          {std::string(EURO) + " Euro@-2@1@300=!", "Euro:1-500 Euro:1-500", "0I"},
+                          {std::string(EURO) + " Euro@-2@1@301=!", "Euro:1-500 Euro:2-500", "0I"},
+                          {WERT, TWO_SHAPES, "50GS"},
+                          {WERT, "Wert@-2@1@1-3@1-200@1 Wert@-2@1@1-2@1-300@1", "50GS"},
+                          {CORNERS, std::string(ALL) + " " + std::string(ALL), "38GS"},
+                          {CORNERS, "Wert@-2@1@1-99999@1-99998@1", "6GS"},
+                          {"Person@1@1@2@1=A Umsatz@1@1@2@3@1=5 Umsatz@1@1@2@120@1=2 Umsatz@1@1@1@150@1=1",
+                           "Umsatz@1@1@-4@1-150@1#\"A\" Umsatz@1@1@-4@1-150@1#\"A\"", "29GS"},
+                      });
+}
+
 }  // namespace
 }  // namespace sorvikrules_51_0

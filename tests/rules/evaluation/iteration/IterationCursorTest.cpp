@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "rules/evaluation/iteration/IterationCursor.h"
+#include "rules/evaluation/iteration/IterationPlaces.h"
 #include "rules/evaluation/store/RtIndexPrefixRegistry.h"
 
 namespace sorvikrules_51_0 {
@@ -68,6 +69,29 @@ TEST(IterationRange, RestrictsUntilAValueLiesOutside) {
     EXPECT_FALSE(range.restrictToPattern({3, 0, 4, 1}));
     EXPECT_THAT(range.getStarts(), ElementsAre(1, 3, 2, 1, 1));
     EXPECT_THAT(range.getEnds(), ElementsAre(2, 3, 2, 3, 3));
+}
+
+TEST(IterationPlaces, NumberTheCombinationsInTheOrderOfTheWalk) {
+    const IterationRange range({1, INDEX_ALL, 1}, {2, INDEX_ALL, 3});
+    const std::optional<IterationPlaces> places = IterationPlaces::of(range);
+    ASSERT_TRUE(places);
+    EXPECT_TRUE(places->getCount() == 6);
+    const std::vector<Indices> combinations = walk(range);
+    for (std::size_t place = 0; place < combinations.size(); ++place) {
+        EXPECT_TRUE(places->placeOf(combinations[place]) == place) << place;
+        EXPECT_EQ(places->combinationAt(place), combinations[place]);
+    }
+
+    EXPECT_TRUE(IterationPlaces::of(IterationRange({1, 1, 2}, {9, 9, 1}))->getCount() == 0);
+    // Three layers of every int fit, four do not.
+    const IterationRange widest(Indices(3, INT_MIN), Indices(3, INT_MAX));
+    EXPECT_EQ(IterationPlaces::of(widest)->combinationAt(IterationPlaces::of(widest)->getCount() - 1),
+              widest.getEnds());
+    EXPECT_FALSE(IterationPlaces::of(IterationRange(Indices(4, INT_MIN), Indices(4, INT_MAX))));
+    // There the cursor leaves out what a place would count.
+    const OddSumFilter filter;
+    EXPECT_FALSE(IterationPlaces::of(IterationRange({1, 1}, {2, 2}, &filter, nullptr)));
+    EXPECT_FALSE(IterationPlaces::of(IterationRange({1, INDEX_ALL_IN_CONTAINER}, {1, INDEX_ALL_IN_CONTAINER})));
 }
 
 TEST(IterationCursor, VariesTheLastLayerFastestAndEnds) {
