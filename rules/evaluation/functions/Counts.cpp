@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 #include "rules/evaluation/functions/Walks.h"
 #include "rules/evaluation/iteration/MultiTemplateIteration.h"
@@ -121,10 +122,7 @@ KivRationalNumber hoechsterGefuellterIndex(const RuntimeController& controller, 
     int highestPossible = 0;
     for (const IndexTemplate& indexTemplate : templates) {
         TemplateIteration iteration(indexTemplate, state);
-        // The last occurrence that a filter accepts may lie anywhere in a gap.
-        if (!hasFilter(indexTemplate)) {
-            iteration.shortenGaps(*controller.getDataStore());
-        }
+        const bool gapsShortened = iteration.shortenGaps(*controller.getDataStore());
         int index = 0;
         for (IdentifierIterator it = iteration.identifiers(); it.hasNext();) {
             const RtInternalIdentifier identifier = it.next();
@@ -136,6 +134,11 @@ KivRationalNumber hoechsterGefuellterIndex(const RuntimeController& controller, 
             if (status == PRESENT) {
                 highestPresent = std::max(highestPresent, index);
             }
+        }
+        // The last occurrence that a filter accepts may lie anywhere in a gap, where nothing but its index counts.
+        if (gapsShortened && hasFilter(indexTemplate)) {
+            const std::optional<RtInternalIdentifier> last = iteration.lastIdentifier();
+            index = last ? last->getLastIndex() : 0;
         }
         highestPossible = std::max(highestPossible, index);
     }

@@ -11,7 +11,7 @@ namespace sorvikrules_51_0 {
 
 IterationCursor::IterationCursor(IterationRange range)
     : range_(std::move(range)), anyIndexLayer_(findAnyIndexLayer()), current_(range_.starts_) {
-    hasNext_ = !hasEmptyLayer() && advance(true);
+    hasNext_ = !hasEmptyLayer(range_) && advance(true);
 }
 
 void IterationCursor::next(IterationState& state) {
@@ -35,6 +35,29 @@ void IterationCursor::firstStateOrDefault(const IterationRange& range, Iteration
     state = IterationState(std::move(indices), "");
 }
 
+bool IterationCursor::lastState(const IterationRange& range, IterationState& state) {
+    if (range.hasKeyLayer()) {
+        throw std::invalid_argument("Fehlerhafter Aufruf: Eine Iteration ueber Indexwerte laeuft nur vorwaerts.");
+    }
+    if (hasEmptyLayer(range)) {
+        return false;
+    }
+    std::vector<int> current = range.ends_;
+    while (!isAccepted(range, current, "")) {
+        // One step back: the last layer that can still go down does, and those behind it start again at their end.
+        int layer = range.getLayerCount() - 1;
+        for (; layer >= 0 && indexAt(current, layer) == indexAt(range.starts_, layer); --layer) {
+            indexAt(current, layer) = indexAt(range.ends_, layer);
+        }
+        if (layer < 0) {
+            return false;
+        }
+        --indexAt(current, layer);
+    }
+    state.assign(current, "");
+    return true;
+}
+
 bool IterationCursor::advance(bool first) {
     const int layers = range_.getLayerCount();
     int layer = first ? 0 : layers - 1;
@@ -45,7 +68,7 @@ bool IterationCursor::advance(bool first) {
     while (layer >= 0) {
         movingOn = std::min(movingOn, layer);
         if (layer == layers) {
-            if (isAccepted()) {
+            if (isAccepted(range_, current_, currentKey_)) {
                 return true;
             }
             forward = false;
@@ -113,18 +136,19 @@ int IterationCursor::findAnyIndexLayer() const {
     return positionOf(range_.starts_, INDEX_ALL) - 1;
 }
 
-bool IterationCursor::hasEmptyLayer() const {
-    for (int layer = 0; layer < range_.getLayerCount(); ++layer) {
-        if (layer != range_.keyLayer_ && indexAt(range_.ends_, layer) < indexAt(range_.starts_, layer)) {
+bool IterationCursor::hasEmptyLayer(const IterationRange& range) {
+    for (int layer = 0; layer < range.getLayerCount(); ++layer) {
+        if (layer != range.keyLayer_ && indexAt(range.ends_, layer) < indexAt(range.starts_, layer)) {
             return true;
         }
     }
     return false;
 }
 
-bool IterationCursor::isAccepted() const {
-    return range_.filter_ == nullptr ||
-           range_.filter_->accepts(IterationState(current_, currentKey_, range_.parentState_.get()));
+bool IterationCursor::isAccepted(const IterationRange& range, const std::vector<int>& combination,
+                                 const std::string& key) {
+    return range.filter_ == nullptr ||
+           range.filter_->accepts(IterationState(combination, key, range.parentState_.get()));
 }
 
 }  // namespace sorvikrules_51_0

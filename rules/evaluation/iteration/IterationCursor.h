@@ -28,6 +28,10 @@ public:
 
     /// The first state of a range; when it has none, its starts with 1 on the key layer.
     static void firstStateOrDefault(const IterationRange& range, IterationState& state);
+    /// The last state of a range, found from its end without registry or gaps; false when it has none. So it asks the
+    /// filter about every combination behind the last one it accepts. Throws `std::invalid_argument` for a range with
+    /// a key layer.
+    static bool lastState(const IterationRange& range, IterationState& state);
 
 private:
     bool advance(bool first);
@@ -36,8 +40,8 @@ private:
     bool advanceKeys(bool first);
     /// The repetition layer on which any index satisfies the registry; negative when there is none.
     int findAnyIndexLayer() const;
-    bool hasEmptyLayer() const;
-    bool isAccepted() const;
+    static bool hasEmptyLayer(const IterationRange& range);
+    static bool isAccepted(const IterationRange& range, const std::vector<int>& combination, const std::string& key);
 
     IterationRange range_;
     int anyIndexLayer_;

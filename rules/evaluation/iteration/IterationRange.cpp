@@ -79,10 +79,11 @@ bool IterationRange::useRegistry(const RtIndexPrefixRegistry& registry) {
     return true;
 }
 
-void IterationRange::shortenGaps(const RtDataStore& store) {
+bool IterationRange::shortenGaps(const RtDataStore& store) {
     if (exceedsCombinationLimit() && keyLayer_ == NO_LAYER && positionOf(starts_, INDEX_ALL) == NO_LAYER) {
         gapStore_ = &store;
     }
+    return gapStore_ != nullptr;
 }
 
 bool IterationRange::clampEnd(int layer, int maximum) {

@@ -54,8 +54,8 @@ public:
     /// Takes the registry when the range exceeds the combination limit, and tells whether it does.
     bool useRegistry(const RtIndexPrefixRegistry& registry);
     /// Of consecutive indices that the store does not use, a cursor then hands out only the first, and the layer's end.
-    /// Small ranges, and those with a layer that a semantic key selects, stay as they are.
-    void shortenGaps(const RtDataStore& store);
+    /// Small ranges, and those with a layer that a semantic key selects, stay as they are. Tells whether it applies.
+    bool shortenGaps(const RtDataStore& store);
     /// Lowers the end of a layer to `maximum`, but not below its start. False when there was nothing to cut off.
     bool clampEnd(int layer, int maximum);
     /// Narrows a layer to one value; 0 leaves it alone. False when the value lies outside.

@@ -73,6 +73,14 @@ RtInternalIdentifier TemplateIteration::firstIdentifier() const {
     return fromIterationState(subject_->name, first, subject_->target, std::move(spec));
 }
 
+std::optional<RtInternalIdentifier> TemplateIteration::lastIdentifier() const {
+    IterationState last;
+    if (!IterationCursor::lastState(range_, last)) {
+        return std::nullopt;
+    }
+    return identifierAt(last.getIndices());
+}
+
 IdentifierIterator TemplateIteration::identifiers() const {
     return IdentifierIterator(*this);
 }

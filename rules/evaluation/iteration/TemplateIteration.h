@@ -46,12 +46,15 @@ public:
     /// Lets a large iteration skip the prefixes under which the store holds neither a value nor a registration.
     void useStoreRegistry(const RtDataStore& store);
     /// Lets a large iteration skip absent occurrences that follow an absent one. Unlike the registry, this hides no gap
-    /// as a whole or last occurrence, unless the filter rejects what stands for it.
-    void shortenGaps(const RtDataStore& store) { range_.shortenGaps(store); }
+    /// as a whole or last occurrence, unless the filter rejects what stands for it. Tells whether it applies.
+    bool shortenGaps(const RtDataStore& store) { return range_.shortenGaps(store); }
     void fixLayer(int layer, int value);
 
     /// Throws `std::runtime_error` when there is none.
     RtInternalIdentifier firstIdentifier() const;
+    /// The identifier that a walk without gaps hands out last, found from the end. Throws as
+    /// `IterationCursor::lastState`.
+    std::optional<RtInternalIdentifier> lastIdentifier() const;
     /// Later changes of the iteration do not reach the iterator.
     IdentifierIterator identifiers() const;
     /// The identifier that a walk hands out for a combination of the range, the USB number first. Not for a

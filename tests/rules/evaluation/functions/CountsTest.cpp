@@ -1,4 +1,9 @@
+#include <functional>
+#include <string_view>
+#include <utility>
+
 #include "rules/evaluation/functions/Counts.h"
+#include "rules/evaluation/identifiers/IndexTemplateBuilder.h"
 #include "tests/rules/evaluation/controller/RuleCases.h"
 
 namespace sorvikrules_51_0 {
@@ -23,6 +28,48 @@ TEST(Counts, CountOccurrences) {
             {"Betrag=1|!|1", "Betrag:1-3", "0I 0I 0I 0I"},
             {"Betrag=1|!", "Betrag:1-2", "1G 1G 1G 0I"},
         });
+}
+
+/// Counts how often it is asked.
+struct CountingFilter final : IIterationFilter {
+    explicit CountingFilter(std::function<bool(int outer, int row)> accepts) : accepts_(std::move(accepts)) {}
+
+    /// Of the combinations [USB, Gross, Aussen, Innen, row].
+    bool accepts(const IterationState& candidate) const override {
+        ++asked;
+        return accepts_(candidate.getIndex(2), candidate.getLastIndex());
+    }
+
+    std::function<bool(int outer, int row)> accepts_;
+    mutable int asked = 0;
+};
+
+TEST(Counts, TheHighestFilledIndexFindsTheLastOccurrenceThatTheFilterAccepts) {
+    const TestController controller("Wert@-2@1@1@1@1=1 Wert@-2@1@1@1@9=1 Wert@-2@1@2@1@4=! Wert@-2@1@3@1@250=1");
+    const auto highest = [&](std::string_view rows, const CountingFilter& filter) {
+        return textOf(hoechsterGefuellterIndex(
+            controller, {}, {IndexTemplateBuilder().initFrom(templateOf(rows)).setFilter(&filter).build()}));
+    };
+    const struct {
+        std::function<bool(int, int)> accepts;
+        std::string_view expected;
+    } cases[] = {
+        {[](int, int) { return true; }, "0I"},
+        {[](int outer, int) { return outer != 2; }, "250G"},
+        {[](int outer, int row) { return outer != 2 && row <= 200; }, "9G"},
+        {[](int outer, int row) { return outer == 1 && row <= 9; }, "9"},
+        {[](int outer, int row) { return outer == 3 && row == 250; }, "250"},
+        // Far from any value, where a walk that crosses gaps does not look.
+        {[](int outer, int row) { return outer == 2 && row == 150; }, "0G"},
+        {[](int, int) { return false; }, "0"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(highest("Wert@-2@1@1-300@1@1-300", CountingFilter(c.accepts)), c.expected) << &c - cases;
+    }
+    // A filter that accepts the last combination is asked about little more than the data.
+    const CountingFilter filter([](int outer, int) { return outer != 2; });
+    EXPECT_EQ(highest("Wert@-2@1@1-99999@1@1-99999", filter), "250G");
+    EXPECT_LT(filter.asked, 100);
 }
 
 TEST(Counts, AnInvalidNumberEqualsNothing) {

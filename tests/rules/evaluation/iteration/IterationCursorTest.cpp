@@ -110,6 +110,24 @@ TEST(IterationCursor, VariesTheLastLayerFastestAndEnds) {
         testing::ThrowsMessage<std::runtime_error>("NoSuchElement"));
 }
 
+TEST(IterationCursor, FindsTheLastStateFromTheEnd) {
+    const OddSumFilter filter;
+    const auto last = [](const IterationRange& range) {
+        IterationState state;
+        return IterationCursor::lastState(range, state) ? state.getIndices() : Indices{};
+    };
+    for (const IterationRange& range :
+         {IterationRange({1, 1}, {2, 2}, &filter, nullptr), IterationRange({1, 1}, {3, 3}, &filter, nullptr),
+          IterationRange({1, 2}, {2, 3}), IterationRange({1, 1, 2}, {2, 2, 1}),
+          IterationRange({2, 2}, {2, 2}, &filter, nullptr)}) {
+        const std::vector<Indices> walked = walk(range);
+        EXPECT_EQ(last(range), walked.empty() ? Indices{} : walked.back());
+    }
+    IterationState state;
+    EXPECT_THROW(IterationCursor::lastState({{1, INDEX_ALL_IN_CONTAINER}, {1, INDEX_ALL_IN_CONTAINER}}, state),
+                 std::invalid_argument);
+}
+
 TEST(IterationCursor, AKeyLayerNeedsAKey) {
     IterationRange range({1, INDEX_ALL_IN_CONTAINER, 2}, {1, INDEX_ALL_IN_CONTAINER, 3});
     EXPECT_THROW(walk(range), std::invalid_argument);
