@@ -16,10 +16,16 @@ PairedIteration::PairedIteration(const TemplateIteration& alone, const RtDataSto
 
 PairedIteration::PairedIteration(std::vector<TemplateIteration> iterations, const RtDataStore& store) {
     std::vector<std::optional<IterationPlaces>> places;
+    places.reserve(iterations.size());
     for (const TemplateIteration& iteration : iterations) {
         places.push_back(IterationPlaces::of(iteration.getRange()));
     }
-    byPlace_ = std::all_of(places.begin(), places.end(), [](const auto& p) { return p.has_value(); });
+    // Where the registry would skip nothing, stepping through is quicker.
+    byPlace_ = std::all_of(places.begin(), places.end(), [](const auto& p) { return p.has_value(); }) &&
+               std::any_of(iterations.begin(), iterations.end(), [](const TemplateIteration& iteration) {
+                   return iteration.getRange().exceedsCombinationLimit();
+               });
+    sides_.reserve(iterations.size());
     for (std::size_t i = 0; i < iterations.size(); ++i) {
         if (byPlace_) {
             iterations[i].useStoreRegistry(store);

@@ -14,7 +14,8 @@ namespace sorvikrules_51_0 {
 ///
 /// A pair holds data when one of its occurrences has a value or is registered in the store. Of the pairs that hold
 /// none, only the first is handed out, so that a walk grows with the data rather than with the combinations. That
-/// takes knowing where each occurrence stands: when an iteration has a filter or a key layer, every pair is handed out.
+/// takes knowing where each occurrence stands: when an iteration has a filter or a key layer, every pair is handed out,
+/// and so it is when both iterations are too small for the store's registry.
 ///
 /// A value type. The iterations may go; the store, and the filters of the iterations, must outlive it. One thread at a
 /// time. Errors are those of `TemplateIteration`.
