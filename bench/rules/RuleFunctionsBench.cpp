@@ -106,6 +106,33 @@ void summeOfTen(benchmark::State& state, const char* text) {
 BENCHMARK_CAPTURE(summeOfTen, tight, "Wert@-2@1@1-2@1-5@1");
 BENCHMARK_CAPTURE(summeOfTen, sparse, "Wert@-2@1@1-99999@1-99999@1");
 
+/// Times `rule` over ten values at low indices, while other fields in the last repetitions raise the store's maxima to
+/// those, so that no range is narrowed.
+template <typename Rule>
+void ofTenBelowTheCorners(benchmark::State& state, const char* text, const Rule& rule) {
+    TestController controller("Kennung@-2@1@99999@1=x Marke@-2@1@99999@99999@1=x");
+    for (int i = 0; i < 10; ++i) {
+        storeAmount(controller, 1 + i / 5, 1 + i % 5, amountText(i));
+    }
+    const IndexTemplates templates = templatesOf(text);
+    for ([[maybe_unused]] auto _ : state) {
+        benchmark::DoNotOptimize(rule(controller, templates));
+    }
+}
+
+void summeProdukteOfTen(benchmark::State& state, const char* text) {
+    ofTenBelowTheCorners(state, text, [](const auto& c, const auto& t) { return summeProdukte(c, {}, t); });
+}
+BENCHMARK_CAPTURE(summeProdukteOfTen, tight, "Wert@-2@1@1-2@1-5@1 Wert@-2@1@1-2@1-5@1");
+BENCHMARK_CAPTURE(summeProdukteOfTen, sparse, "Wert@-2@1@1-99999@1-99999@1 Wert@-2@1@1-99999@1-99999@1");
+
+/// With a filter that accepts every combination.
+void hoechsterGefuellterIndexOfTen(benchmark::State& state, const char* text) {
+    ofTenBelowTheCorners(state, text, [](const auto& c, const auto& t) { return hoechsterGefuellterIndex(c, {}, t); });
+}
+BENCHMARK_CAPTURE(hoechsterGefuellterIndexOfTen, tight, "Wert@-2@1@1-2@1-5@1?");
+BENCHMARK_CAPTURE(hoechsterGefuellterIndexOfTen, sparse, "Wert@-2@1@1-99999@1-99999@1?");
+
 bool registerTargets() {
     const auto at = [](const std::string& name, int size) { return name + '/' + std::to_string(size); };
     const std::pair<std::string, const char*> rules[] = {
@@ -126,6 +153,10 @@ bool registerTargets() {
     }
     quor::bench::ratioAtMost("summe of ten values, sparse to tight template", "summeOfTen/sparse", "summeOfTen/tight",
                              10);
+    quor::bench::ratioAtMost("summeProdukte of ten values, sparse to tight templates", "summeProdukteOfTen/sparse",
+                             "summeProdukteOfTen/tight", 10);
+    quor::bench::ratioAtMost("hoechsterGefuellterIndex of ten values with a filter, sparse to tight template",
+                             "hoechsterGefuellterIndexOfTen/sparse", "hoechsterGefuellterIndexOfTen/tight", 10);
     return true;
 }
 const bool TARGETS = registerTargets();
