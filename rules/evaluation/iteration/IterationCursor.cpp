@@ -58,12 +58,23 @@ bool IterationCursor::lastState(const IterationRange& range, IterationState& sta
     return true;
 }
 
+// A depth-first search with one recursive call per layer, unrolled into a loop; each rule stands for a step of the
+// recursion, so both hand out the same combinations in the same order:
+// - A step after the first begins at the last layer, where the recursion arrives by going down through every layer
+//   unmoved, since the layers behind a layer must run out before it moves on.
+// - Going forward is a call one layer deeper: a layer that has taken a value starts the next one afresh, and a complete
+//   combination is the deepest call, which answers with the filter's verdict.
+// - Going back is a call that answers false: the layer before tries its next value.
+// - `movingOn` is the lowest layer that this step has reached: its call is one that the step began with, while every
+//   deeper call now running was made afresh. Only the values that `movingOn` moves on to are tested against the
+//   registry, since a call that starts a layer afresh tests none of the values its loop tries, however often a deeper
+//   call sends it on. The first step starts every layer afresh, and so tests nothing.
+// - The registry's `firstFrom` is that loop trying value after value and skipping each whose prefix is unknown. The
+//   position in `keys_` is where the recursion would find the current key again. Crossing gaps has no counterpart.
 bool IterationCursor::advance(bool first) {
     const int layers = range_.getLayerCount();
     int layer = first ? 0 : layers - 1;
-    // The layers behind this one have started afresh during this step.
     int movingOn = first ? IterationRange::NO_LAYER : layer;
-    // Backtracking: after a layer has taken a value the next one starts, after it has run out the one before moves on.
     bool forward = first;
     while (layer >= 0) {
         movingOn = std::min(movingOn, layer);
