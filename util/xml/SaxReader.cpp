@@ -4,7 +4,9 @@
 
 #include <boost/utility/base_from_member.hpp>
 #include <xercesc/framework/XMLErrorCodes.hpp>
+#include <xercesc/framework/XMLRecognizer.hpp>
 #include <xercesc/framework/XMLValidator.hpp>
+#include <xercesc/internal/XMLReader.hpp>
 #include <xercesc/internal/XMLScanner.hpp>
 #include <xercesc/parsers/SAX2XMLReaderImpl.hpp>
 #include <xercesc/util/XMLString.hpp>
@@ -97,6 +99,14 @@ void setReaderFeatures(xercesc::SAX2XMLReader& reader) {
     reader.setFeature(XMLUni::fgXercesLoadSchema, false);
     reader.setFeature(XMLUni::fgXercesLoadExternalDTD, false);
     reader.setFeature(XMLUni::fgXercesDisableDefaultEntityResolution, true);
+}
+
+bool decodesUtf8(xercesc::SAX2XMLReader& reader) {
+    // UTF-8 under a name that the parser recognises is decoded by its own transcoder.
+    const xercesc::XMLReader* current =
+        ScannerOfValidator::of(*reader.getValidator()).getReaderMgr()->getCurrentReader();
+    return current != nullptr &&
+           xercesc::XMLRecognizer::encodingForName(current->getEncodingStr()) == xercesc::XMLRecognizer::UTF_8;
 }
 
 }  // namespace quor::util::xml

@@ -17,4 +17,8 @@ std::unique_ptr<xercesc::SAX2XMLReader> createSaxReader();
 /// Gives any parser the features of that one.
 void setReaderFeatures(xercesc::SAX2XMLReader& reader);
 
+/// Whether a parser made by `createSaxReader` decodes the document it is reading with its own UTF-8 transcoder. False
+/// before the first step of a parse.
+bool decodesUtf8(xercesc::SAX2XMLReader& reader);
+
 }  // namespace quor::util::xml

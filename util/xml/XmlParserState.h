@@ -8,6 +8,7 @@
 #include <xercesc/framework/XMLPScanToken.hpp>
 #include <xercesc/sax2/SAX2XMLReader.hpp>
 
+#include "util/xml/OffsetCheck.h"
 #include "util/xml/SiblingCounter.h"
 #include "util/xml/Transcoding.h"
 #include "util/xml/XPath.h"
@@ -36,6 +37,7 @@ struct XmlParserState {
     std::string declaredEncoding;
     /// The parser's name for the encoding it reads the document in.
     std::string sourceEncoding;
+    OffsetCheck offsetCheck;
     bool moreToParse = true;
     /// A later call may bring other queries, so no element may be passed over.
     bool continuable = true;

@@ -67,6 +67,7 @@ void parse(std::string_view document, std::string_view expectedEncoding, XmlPars
         more = parseProlog(document, expectedEncoding, state);
         state.declaredEncoding = encodingHandler.getDeclaredEncoding();
         state.sourceEncoding = encodingHandler.getSourceEncoding();
+        state.offsetCheck = OffsetCheck(decodesUtf8(*state.reader));
     }
     while (more && !handler.isStopped()) {
         handler.markTokenStart();

@@ -61,6 +61,7 @@ void XmlReaderHandler::startElement(const XMLCh* /*uri*/, const XMLCh* localName
         ignoredDepth_ = 1;
         return;
     }
+    state_.offsetCheck.check(document_, getOffset());
     const std::int64_t index = state_.childCounts.enter(name);
     state_.currentPath.push(std::move(name), index, XPathStep::Kind::Element);
     const ElementStart start{getOffset(), state_.sourceOffset};
@@ -83,6 +84,7 @@ void XmlReaderHandler::endElement(const XMLCh* /*uri*/, const XMLCh* /*localName
     if (state_.startRecords.empty()) {
         return;
     }
+    state_.offsetCheck.check(document_, getOffset());
     const ElementStart start = state_.startRecords.back();
     state_.namespaceMaps.pop_back();
     stopped_ |= collector_.collect(slice(start.contentStart, state_.sourceOffset), slice(start.outerStart, getOffset()),
@@ -101,6 +103,7 @@ void XmlReaderHandler::endElement(const XMLCh* /*uri*/, const XMLCh* /*localName
 }
 
 void XmlReaderHandler::endDocument() {
+    state_.offsetCheck.check(document_, getOffset());
     // The parser takes a NUL or half a character behind the root element for the end. Only a terminator may stand
     // there.
     if (document_.find_first_not_of('\0', getOffset()) != std::string_view::npos) {

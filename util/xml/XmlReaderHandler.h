@@ -27,8 +27,9 @@ public:
 inline constexpr std::size_t MAX_ELEMENT_DEPTH = 256;
 
 /// Turns the parser's events into paths and slices of the document. Values are cut out by source offsets, never
-/// taken from character events, so they come out byte for byte. It lives for one call of the reader, on its thread, and
-/// owns nothing it is given; the open elements are kept in the parse state, which may outlive the call.
+/// taken from character events, so they come out byte for byte; a document whose offsets the parser has miscounted is
+/// refused (`OffsetCheck`). It lives for one call of the reader, on its thread, and owns nothing it is given; the open
+/// elements are kept in the parse state, which may outlive the call.
 class XmlReaderHandler final : public xercesc::DefaultHandler {
 public:
     /// Without an `output` nothing is transformed.

@@ -294,6 +294,30 @@ TEST_F(XmlReader, ChecksTheDeclaredEncoding) {
     }
 }
 
+// The parser decodes UTF-8 in blocks. Behind the first 32 characters of one, its transcoder passed over a sequence for
+// a code point above U+10FFFF without counting its bytes, and every later slice began too early.
+TEST_F(XmlReader, RefusesBadUtf8WhereverItStands) {
+    const std::string deep(30, 'x');
+    const auto message = [](const std::string& document) {
+        // The read ends behind the element, before the parser could find anything amiss at the end.
+        const XmlResultSet result = read(document, {"/r/a", 1}, "UTF-8");
+        EXPECT_EQ(result.getErrorCode(), XmlResultSet::PARSE_ERROR) << document;
+        const std::string& text = result.getErrorText();
+        return text.substr(std::min(text.find("Nachricht: "), text.size()));
+    };
+    for (const std::string bad :
+         {"\xF5\x80\x80\x80", "\xF7\x9F\x98\x80", "\xF4\x90\x80\x80", "\xED\xA0\x80", "\xE0\x80\xAF", "\xFF", "\x80"}) {
+        for (const auto& [before, after] : {std::pair{"<r>", "<a/></r>"},
+                                            {"<r><a v='", "'/></r>"},
+                                            {"<r><!--", "--><a/></r>"},
+                                            {"<r><a", "/></r>"}}) {
+            const std::string refused = message(before + bad + after);
+            EXPECT_THAT(refused, StartsWith("Nachricht: \""));
+            EXPECT_EQ(message(before + deep + bad + after), refused);
+        }
+    }
+}
+
 TEST_F(XmlReader, RefusesEveryEntityDeclaration) {
     for (const std::string declaration :
          {"<!ENTITY e 'x'><!ATTLIST r a CDATA '&e;'>", "<!ENTITY e SYSTEM 'secret.txt'>",
