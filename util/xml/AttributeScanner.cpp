@@ -28,9 +28,7 @@ std::string_view unicodeEncodingOf(ValueSlice tag) {
 }
 
 bool hasAsciiBytes(std::string_view encoding) {
-    // Encoding names are ASCII.
-    const std::basic_string<XMLCh> name(encoding.begin(), encoding.end());
-    const XMLRecognizer::Encodings family = XMLRecognizer::encodingForName(name.c_str());
+    const XMLRecognizer::Encodings family = encodingFamily(encoding);
     return family == XMLRecognizer::UTF_8 || family == XMLRecognizer::US_ASCII;
 }
 

@@ -22,8 +22,7 @@ namespace quor::util::xml {
 class AttributeScanner {
 public:
     /// `encoding` is the parser's name for the encoding it reads the document in. That name may leave the byte order
-    /// of UTF-16 and UCS-4 open, or miss them when no declaration names them, so `firstTag`, any start tag of the
-    /// document, shows them by its "<".
+    /// of UTF-16 and UCS-4 open, so `firstTag`, any start tag of the document, shows it by its "<".
     AttributeScanner(std::string_view encoding, ValueSlice firstTag);
 
     /// Begins on a start tag, from its "<" to behind its ">".

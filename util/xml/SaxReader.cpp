@@ -4,7 +4,6 @@
 
 #include <boost/utility/base_from_member.hpp>
 #include <xercesc/framework/XMLErrorCodes.hpp>
-#include <xercesc/framework/XMLRecognizer.hpp>
 #include <xercesc/framework/XMLValidator.hpp>
 #include <xercesc/internal/XMLReader.hpp>
 #include <xercesc/internal/XMLScanner.hpp>
@@ -101,12 +100,11 @@ void setReaderFeatures(xercesc::SAX2XMLReader& reader) {
     reader.setFeature(XMLUni::fgXercesDisableDefaultEntityResolution, true);
 }
 
-bool decodesUtf8(xercesc::SAX2XMLReader& reader) {
-    // UTF-8 under a name that the parser recognises is decoded by its own transcoder.
+std::string readingEncoding(xercesc::SAX2XMLReader& reader) {
     const xercesc::XMLReader* current =
         ScannerOfValidator::of(*reader.getValidator()).getReaderMgr()->getCurrentReader();
-    return current != nullptr &&
-           xercesc::XMLRecognizer::encodingForName(current->getEncodingStr()) == xercesc::XMLRecognizer::UTF_8;
+    const XMLCh* name = current == nullptr ? nullptr : current->getEncodingStr();
+    return name == nullptr ? std::string() : std::string(name, name + xercesc::XMLString::stringLen(name));
 }
 
 }  // namespace quor::util::xml

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include <xercesc/sax2/SAX2XMLReader.hpp>
 
@@ -17,8 +18,9 @@ std::unique_ptr<xercesc::SAX2XMLReader> createSaxReader();
 /// Gives any parser the features of that one.
 void setReaderFeatures(xercesc::SAX2XMLReader& reader);
 
-/// Whether a parser made by `createSaxReader` decodes the document it is reading with its own UTF-8 transcoder. False
-/// before the first step of a parse.
-bool decodesUtf8(xercesc::SAX2XMLReader& reader);
+/// The name of the encoding that a parser made by `createSaxReader` reads its document in: the expected one, the one
+/// that a declaration switched to, or the one that the first bytes show. Empty before the first step of a parse.
+/// Encoding names are ASCII.
+std::string readingEncoding(xercesc::SAX2XMLReader& reader);
 
 }  // namespace quor::util::xml

@@ -1,6 +1,7 @@
 #include "util/xml/Transcoding.h"
 
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include <xercesc/util/OutOfMemoryException.hpp>
@@ -26,6 +27,12 @@ std::string asciiOnly(std::basic_string_view<XMLCh> units) {
 
 void ReleaseXmlText::operator()(XMLCh* text) const {
     xercesc::XMLString::release(&text, XMLPlatformUtils::fgMemoryManager);
+}
+
+xercesc::XMLRecognizer::Encodings encodingFamily(std::string_view encoding) {
+    // Encoding names are ASCII.
+    const std::basic_string<XMLCh> name(encoding.begin(), encoding.end());
+    return xercesc::XMLRecognizer::encodingForName(name.c_str());
 }
 
 std::unique_ptr<xercesc::XMLTranscoder> createTranscoder(std::string_view encoding, std::size_t blockSize) {

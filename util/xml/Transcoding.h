@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include <xercesc/framework/XMLRecognizer.hpp>
 #include <xercesc/util/TransService.hpp>
 
 namespace quor::util::xml {
@@ -30,6 +31,10 @@ inline constexpr std::string_view UTF8_ENCODING = "UTF-8";
 inline constexpr std::size_t TRANSCODER_BLOCK_SIZE = 4096;
 /// As a length: the text ends at its first zero unit.
 inline constexpr std::ptrdiff_t ZERO_TERMINATED = -1;
+
+/// The family under which the parser files an encoding name; it decodes the families but `OtherEncoding` with
+/// transcoders of its own.
+xercesc::XMLRecognizer::Encodings encodingFamily(std::string_view encoding);
 
 /// Null when there is no transcoder for the encoding.
 std::unique_ptr<xercesc::XMLTranscoder> createTranscoder(std::string_view encoding,

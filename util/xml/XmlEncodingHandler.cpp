@@ -2,25 +2,16 @@
 
 #include <utility>
 
-#include <xercesc/util/XMLString.hpp>
-
 #include "util/CaseMapping.h"
 #include "util/Trim.h"
 
 namespace quor::util::xml {
 
 XmlEncodingHandler::XmlEncodingHandler(std::string expectedEncoding, SharedTranscoder transcoder)
-    : transcoder_(std::move(transcoder)),
-      expectedEncoding_(std::move(expectedEncoding)),
-      sourceEncoding_(expectedEncoding_.empty() ? UTF8_ENCODING : expectedEncoding_) {}
+    : transcoder_(std::move(transcoder)), expectedEncoding_(std::move(expectedEncoding)) {}
 
 void XmlEncodingHandler::XMLDecl(const XMLCh* /*version*/, const XMLCh* encoding, const XMLCh* /*standalone*/,
-                                 const XMLCh* autoEncoding) {
-    // The parser has switched to the declared encoding where it could, and names the one it goes on with. Encoding
-    // names are ASCII.
-    if (autoEncoding != nullptr && *autoEncoding != 0) {
-        sourceEncoding_.assign(autoEncoding, autoEncoding + xercesc::XMLString::stringLen(autoEncoding));
-    }
+                                 const XMLCh* /*autoEncoding*/) {
     if (encoding == nullptr || *encoding == 0) {
         return;
     }

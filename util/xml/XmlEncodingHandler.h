@@ -28,17 +28,12 @@ public:
     /// "UTF-8" until a declaration has been compared.
     const std::string& getDeclaredEncoding() const { return declaredEncoding_; }
     bool isEncodingDeclared() const { return encodingDeclared_; }
-    /// The parser's name for the encoding it reads the document in: the expected one, else the one that the
-    /// declaration leaves in force, else "UTF-8". The name may leave the byte order of UTF-16 and UCS-4 open, and
-    /// misses them when no declaration names them; the bytes tell.
-    const std::string& getSourceEncoding() const { return sourceEncoding_; }
 
 private:
     SharedTranscoder transcoder_;
     std::string expectedEncoding_;
     std::string declaredEncoding_{UTF8_ENCODING};
     bool encodingDeclared_ = false;
-    std::string sourceEncoding_;
 };
 
 }  // namespace quor::util::xml

@@ -66,8 +66,8 @@ void parse(std::string_view document, std::string_view expectedEncoding, XmlPars
     if (!continued) {
         more = parseProlog(document, expectedEncoding, state);
         state.declaredEncoding = encodingHandler.getDeclaredEncoding();
-        state.sourceEncoding = encodingHandler.getSourceEncoding();
-        state.offsetCheck = OffsetCheck(decodesUtf8(*state.reader));
+        state.sourceEncoding = readingEncoding(*state.reader);
+        state.offsetCheck = OffsetCheck(encodingFamily(state.sourceEncoding) == xercesc::XMLRecognizer::UTF_8);
     }
     while (more && !handler.isStopped()) {
         handler.markTokenStart();
